@@ -1,0 +1,91 @@
+#include "exercises/conversion_exercises.h"
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "exercises/exercise_texts.h"
+#include "number/number.h"
+#include "screens/console_input.h"
+#include "screens/input_checks.h"
+#include "screens/prompts.h"
+#include "screens/texts.h"
+
+namespace {
+
+constexpr int kBack = -1;
+
+int askConversionChoice() {
+  for (;;) {
+    std::cout << "\nQuale conversione vuoi effettuare per esercitarti?" << std::endl;
+    std::cout << "1) Decimale (intero) - Compl. a 2 (binario intero);" << std::endl;
+    std::cout << "2) Compl. a 2 (binario intero) - Decimale (intero);" << std::endl;
+    std::cout << texts::kBackHint << std::endl;
+    std::cout << "Conversione n. ";
+    const auto choice = readInt();
+    if (isConversionChoice(choice)) {
+      return *choice;
+    }
+    std::cout << texts::kNoSuchChoice << std::endl << std::endl;
+  }
+}
+
+void decimalToCa2Exercise(int width) {
+  std::cout << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)"
+            << std::endl
+            << std::endl;
+  Number number;
+  const int value = number.buildOpDec(width, Number::kTwosComplement);
+  number.setDec(value);
+  number.setBit(width);
+  std::cout << texts::kAnswerPrompt << std::endl;
+  std::cout << "Dec: " << value << " --> Ca2: ";
+  const std::string answer = readWord();
+  if (answer == number.dec_ca2_noTxt(value)) {
+    std::cout << texts::kRightAnswer << std::endl << std::endl;
+    return;
+  }
+  std::cout << texts::kWrongAnswer << std::endl << std::endl;
+  number.dec_ca2(value);
+}
+
+void ca2ToDecimalExercise(int width) {
+  std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)"
+            << std::endl
+            << std::endl;
+  Number number;
+  const std::string bits = number.buildOp(width);
+  number.setCa2(bits);
+  number.setBit(width);
+  number.setType(Number::kTwosComplement);
+  std::cout << texts::kAnswerPrompt << std::endl;
+  std::cout << "Ca2: " << bits << " --> Dec: ";
+  // A word that is not a 32-bit number is simply a wrong answer.
+  const auto answer = readInt();
+  const std::int64_t expected = number.ca2_dec_noTxt(bits);
+  if (answer && *answer == expected) {
+    std::cout << texts::kRightAnswer << std::endl << std::endl;
+    return;
+  }
+  std::cout << texts::kWrongAnswer << std::endl << std::endl;
+  number.ca2_dec(bits);
+}
+
+}  // namespace
+
+int eserc_conv() {
+  const int choice = askConversionChoice();
+  if (choice == kBack) {
+    return 1;
+  }
+  const int width = askOfferedWidth(
+      "\nInserire il numero di bit (4, 8 o 16 bit) che si vuole usare nella conversione: ");
+  if (choice == 1) {
+    decimalToCa2Exercise(width);
+  } else if (choice == 2) {
+    ca2ToDecimalExercise(width);
+  } else {
+    std::cout << "\n\t--- ERRORE! ---" << std::endl << std::endl;
+  }
+  return 0;
+}

@@ -1,0 +1,5 @@
+// The exercise menu behind entry 3 of the main menu: conversion or
+// operation exercises on random values.
+#pragma once
+
+void esercitazioni();

@@ -1,0 +1,138 @@
+#include "exercises/operation_exercises.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "exercises/exercise_texts.h"
+#include "number/number.h"
+#include "screens/console_input.h"
+#include "screens/prompts.h"
+#include "screens/texts.h"
+
+namespace {
+
+constexpr int kBack = -1;
+constexpr int kAddition = 1;
+constexpr int kSubtraction = 2;
+constexpr int kSignChange = 3;
+// Bounds the string a typed bit count can make Velmora draw and print.
+constexpr int kMaxSignChangeBits = 1024;
+
+int askOperationChoice() {
+  for (;;) {
+    std::cout << "\nQuale operazione vuoi eseguire?" << std::endl;
+    std::cout << "1) Somma;" << std::endl;
+    std::cout << "2) Sottrazione;" << std::endl;
+    std::cout << "3) Operazione di cambiamento del segno." << std::endl;
+    std::cout << texts::kBackHint << std::endl;
+    std::cout << "Operazione: ";
+    const auto choice = readInt();
+    if (choice == kBack || choice == kAddition || choice == kSubtraction ||
+        choice == kSignChange) {
+      return *choice;
+    }
+    std::cout << texts::kNoSuchChoice << std::endl << std::endl;
+  }
+}
+
+Number drawOperand(int width) {
+  Number operand;
+  operand.setCa2(operand.buildOp(width));
+  operand.setType(Number::kTwosComplement);
+  operand.setBit(width);
+  return operand;
+}
+
+// The reply to the overflow question: 0 for no, 1 for yes; anything else
+// matches neither.
+std::optional<bool> readOverflowReply() {
+  const auto reply = readInt();
+  if (reply == 0 || reply == 1) {
+    return *reply == 1;
+  }
+  return std::nullopt;
+}
+
+// One addition or subtraction exercise; `subtraction` picks which.
+void arithmeticExercise(bool subtraction) {
+  const int width =
+      askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
+  const Number first = drawOperand(width);
+  const Number second = drawOperand(width);
+  std::cout << "\n"
+            << first.getCa2() << (subtraction ? " - " : " + ") << second.getCa2() << " ="
+            << std::endl;
+  std::cout << "Inserire il risultato" << std::endl;
+  const std::string answer = readWord();
+  const Number expected = subtraction ? first.sub(second) : first.add(second);
+  const auto overflowed = [&](const Number& result) {
+    return subtraction ? result.isOverflowSub(first, second) : result.isOverflowAdd(first, second);
+  };
+  const auto verdict = [&](bool overflow) {
+    if (!overflow) {
+      return texts::kOverflowNone;
+    }
+    return subtraction ? texts::kSubtractionOverflow : texts::kAdditionOverflow;
+  };
+  if (answer != expected.getCa2()) {
+    std::cout << "Risultato errato! Ecco il procedimento corretto: " << std::endl;
+    const Number shown = subtraction ? first - second : first + second;
+    std::cout << verdict(overflowed(shown)) << std::endl;
+    return;
+  }
+  std::cout << "Risultato corretto!" << std::endl;
+  std::cout << "Se e' presente overflow digita 1 altrimenti 0." << std::endl;
+  const bool overflow = overflowed(expected);
+  if (readOverflowReply() == overflow) {
+    std::cout << "Esercitazione completata con successo!" << std::endl;
+  } else {
+    std::cout << "Scelta errata!" << std::endl;
+    std::cout << verdict(overflow) << std::endl;
+  }
+}
+
+int askSignChangeBits() {
+  for (;;) {
+    std::cout << "Inserire il numero di bit: 4, 8 o 16 -> ";
+    const auto count = readInt();
+    if (count >= 1 && count <= kMaxSignChangeBits) {
+      return *count;
+    }
+    printWidthRefusal();
+  }
+}
+
+void signChangeExercise() {
+  std::cout << "\nEs. Operazione di Cambiamento del Segno" << std::endl << std::endl;
+  const int count = askSignChangeBits();
+  Number number;
+  const std::string bits = number.buildOp(count);
+  number.setBin(bits);
+  number.setBit(count);
+  number.setType(Number::kPureBinary);
+  std::cout << texts::kAnswerPrompt << std::endl;
+  std::cout << "n: " << bits << " --> -n: ";
+  const std::string answer = readWord();
+  if (answer == number.bin_ca2_noTxt(bits)) {
+    std::cout << texts::kRightAnswer << std::endl << std::endl;
+    return;
+  }
+  std::cout << texts::kWrongAnswer << std::endl << std::endl;
+  number.bin_ca2(bits, false);
+}
+
+}  // namespace
+
+int eserc_operaz() {
+  const int choice = askOperationChoice();
+  if (choice == kBack) {
+    return 1;
+  }
+  if (choice == kSignChange) {
+    signChangeExercise();
+  } else {
+    arithmeticExercise(choice == kSubtraction);
+  }
+  return 0;
+}

@@ -1,0 +1,19 @@
+// Tests applied to what the user typed before it becomes part of a Number.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// True when every character is '0' or '1' (so also for the empty string).
+bool isBinary(std::string s);
+
+// True for a lower extreme: a '1' followed only by '0's, the one value of its
+// width whose sign change gives the value itself.
+bool outOfRange(std::string s);
+
+// True for the widths Velmora offers wherever it asks for one: 4, 8 or 16.
+bool isOfferedWidth(std::optional<int> width);
+
+// True for the choices the conversion menus accept: -1 and 1 to 6, although
+// they offer only 1 and 2.
+bool isConversionChoice(std::optional<int> choice);
