@@ -1,2 +1,103 @@
 #include <gtest/gtest.h>
-TEST(X, Y) {}
+
+#include <cstdlib>
+#include <ctime>
+
+#include "number/number.h"
+
+namespace {
+
+struct NormalisationCase {
+  int width;
+  int type;
+  const char* typed;
+  const char* bin;
+  const char* ca2;
+};
+
+class NormalisationTest : public testing::TestWithParam<NormalisationCase> {};
+
+TEST_P(NormalisationTest, CutsOrExtendsToTheWidth) {
+  const NormalisationCase& c = GetParam();
+  const Number number(c.width, c.type, c.typed);
+  EXPECT_EQ(number.getBin(), c.bin);
+  EXPECT_EQ(number.getCa2(), c.ca2);
+  EXPECT_EQ(number.getBit(), c.width);
+  EXPECT_EQ(number.getType(), c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormalisationTest,
+    testing::Values(NormalisationCase{4, 1, "101", "0101", ""},
+                    NormalisationCase{4, 2, "101", "", "1101"},
+                    NormalisationCase{4, 2, "011", "", "0011"},
+                    NormalisationCase{4, 2, "110101", "", "1101"},
+                    NormalisationCase{4, 1, "110101", "1101", ""},
+                    NormalisationCase{8, 2, "1", "", "11111111"},
+                    NormalisationCase{4, 1, "1010", "1010", ""},
+                    NormalisationCase{4, 2, "0110", "", "0110"},
+                    NormalisationCase{4, 3, "101", "", "1101"},
+                    NormalisationCase{0, 2, "101", "", ""}));
+
+TEST(NumberRecord, FieldsNoConstructorSetsStartAtZero) {
+  const Number blank;
+  EXPECT_EQ(blank.getDec(), 0);
+  EXPECT_EQ(blank.getBit(), 0);
+  EXPECT_EQ(blank.getType(), 0);
+  const Number decimal(-5);
+  EXPECT_EQ(decimal.getDec(), -5);
+  EXPECT_EQ(decimal.getBit(), 0);
+  EXPECT_EQ(decimal.getBin(), "");
+  EXPECT_EQ(decimal.getCa2(), "");
+}
+
+TEST(NumberRecord, SettersStoreStringsWithoutNormalising) {
+  Number number(4, 2, "0000");
+  number.setCa2("1");
+  number.setBin("10101");
+  EXPECT_EQ(number.getCa2(), "1");
+  EXPECT_EQ(number.getBin(), "10101");
+}
+
+TEST(NumberRecord, CopiesAreIndependentValues) {
+  Number source(8, 2, "101");
+  source.setBin("00000011");
+  source.setDec(-3);
+
+  Number copied(source);
+  Number assigned;
+  assigned = source;
+  for (Number* copy : {&copied, &assigned}) {
+    EXPECT_EQ(copy->getBin(), "00000011");
+    EXPECT_EQ(copy->getCa2(), "11111101");
+    EXPECT_EQ(copy->getDec(), -3);
+    EXPECT_EQ(copy->getBit(), 8);
+    EXPECT_EQ(copy->getType(), 2);
+    copy->setCa2("0");
+    copy->setBin("1");
+  }
+  EXPECT_EQ(source.getCa2(), "11111101");
+  EXPECT_EQ(source.getBin(), "00000011");
+}
+
+TEST(NumberRecord, EveryBitStringConstructionReseedsFromTheClock) {
+  // Retried in the rare case that the second changes half way through.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    std::srand(12345);
+    const Number first(4, 2, "1");
+    const int afterFirst = std::rand();
+    const Number second(4, 1, "1");
+    const int afterSecond = std::rand();
+    std::srand(static_cast<unsigned>(before));
+    const int clockSeeded = std::rand();
+    if (std::time(nullptr) == before) {
+      EXPECT_EQ(afterFirst, afterSecond);
+      EXPECT_EQ(afterFirst, clockSeeded);
+      return;
+    }
+  }
+  FAIL() << "the clock kept changing second";
+}
+
+}  // namespace
