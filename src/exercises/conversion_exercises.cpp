@@ -50,8 +50,7 @@ void decimalToCa2Exercise(int width) {
 }
 
 void ca2ToDecimalExercise(int width) {
-  std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)"
-            << std::endl
+  std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)" << std::endl
             << std::endl;
   Number number;
   const std::string bits = number.buildOp(width);

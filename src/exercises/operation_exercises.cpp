@@ -28,8 +28,7 @@ int askOperationChoice() {
     std::cout << texts::kBackHint << std::endl;
     std::cout << "Operazione: ";
     const auto choice = readInt();
-    if (choice == kBack || choice == kAddition || choice == kSubtraction ||
-        choice == kSignChange) {
+    if (choice == kBack || choice == kAddition || choice == kSubtraction || choice == kSignChange) {
       return *choice;
     }
     std::cout << texts::kNoSuchChoice << std::endl << std::endl;
@@ -56,8 +55,7 @@ std::optional<bool> readOverflowReply() {
 
 // One addition or subtraction exercise; `subtraction` picks which.
 void arithmeticExercise(bool subtraction) {
-  const int width =
-      askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
+  const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
   const Number first = drawOperand(width);
   const Number second = drawOperand(width);
   std::cout << "\n"

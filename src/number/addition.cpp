@@ -40,10 +40,14 @@ std::string Number::addColumns(const std::string& x, const std::string& y,
 void Number::FixPrintOutput(std::string first, std::string second, std::string carries,
                             std::string result) {
   // One block with no flush inside, so the four rows reach the terminal together.
-  std::cout << "'RIPORTO': " << "\t" << carries << "\n";
-  std::cout << "'OPERANDO 1': " << "\t" << first << "  +\n";
-  std::cout << "'OPERANDO 2': " << "\t" << second << "  =\n";
-  std::cout << "'RISULTATO: " << "\t" << result << "\n\n";
+  std::cout << "'RIPORTO': "
+            << "\t" << carries << "\n";
+  std::cout << "'OPERANDO 1': "
+            << "\t" << first << "  +\n";
+  std::cout << "'OPERANDO 2': "
+            << "\t" << second << "  =\n";
+  std::cout << "'RISULTATO: "
+            << "\t" << result << "\n\n";
 }
 
 Number Number::add(const Number& other) const {

@@ -83,4 +83,6 @@ std::string Number::bin_ca2(std::string s, bool quiet) const {
   return result;
 }
 
-std::string Number::ca2_bin(std::string s) const { return bin_ca2(std::move(s), true); }
+std::string Number::ca2_bin(std::string s) const {
+  return bin_ca2(std::move(s), true);
+}

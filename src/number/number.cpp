@@ -1,7 +1,7 @@
+#include "number/number.h"
+
 #include <cstdlib>
 #include <ctime>
-
-#include "number/number.h"
 
 Number::Number(int dec) : dec(dec) {}
 
@@ -20,7 +20,9 @@ Number::Number(int bit, int type, std::string s) {
   }
 }
 
-void Number::parseBin() { bin = fittedToWidth(bin, '0'); }
+void Number::parseBin() {
+  bin = fittedToWidth(bin, '0');
+}
 
 void Number::parseCa2() {
   const char sign = !ca2.empty() && ca2.front() == '0' ? '0' : '1';

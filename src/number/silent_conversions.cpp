@@ -43,4 +43,6 @@ std::string Number::bin_ca2_noTxt(std::string s) const {
   return bits::incremented(bits::inverted(s, bit));
 }
 
-std::string Number::ca2_bin_noTxt(std::string s) const { return bin_ca2_noTxt(std::move(s)); }
+std::string Number::ca2_bin_noTxt(std::string s) const {
+  return bin_ca2_noTxt(std::move(s));
+}

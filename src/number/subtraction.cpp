@@ -6,7 +6,9 @@
 
 namespace {
 
-char signOf(const std::string& s) { return s.empty() ? '\0' : s.front(); }
+char signOf(const std::string& s) {
+  return s.empty() ? '\0' : s.front();
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ Number Number::sub(const Number& subtrahend) const {
   // Silently, the sign change subtracts one and then inverts; the printed
   // procedure inverts and then adds one. Both give -subtrahend.
   const int width = subtrahend.bit;
-  const Number minusOne(width, kTwosComplement, std::string(width > 0 ? std::size_t(width) : 0, '1'));
+  const Number minusOne(width, kTwosComplement,
+                        std::string(width > 0 ? std::size_t(width) : 0, '1'));
   Number negated = subtrahend.add(minusOne);
   negated.setCa2(negated.Complemento());
   return Number(width, kTwosComplement, add(negated).ca2);

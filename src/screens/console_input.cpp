@@ -11,9 +11,13 @@ bool isBlank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isDigit(int c) {
+  return c >= '0' && c <= '9';
+}
 
-bool isEnd(int c) { return Traits::eq_int_type(c, Traits::eof()); }
+bool isEnd(int c) {
+  return Traits::eq_int_type(c, Traits::eof());
+}
 
 // Makes the prompt visible, skips white space and returns the first
 // character of the next word, still unread.

@@ -10,7 +10,9 @@ bool outOfRange(std::string s) {
   return !s.empty() && s.front() == '1' && s.find_first_not_of('0', 1) == std::string::npos;
 }
 
-bool isOfferedWidth(std::optional<int> width) { return width == 4 || width == 8 || width == 16; }
+bool isOfferedWidth(std::optional<int> width) {
+  return width == 4 || width == 8 || width == 16;
+}
 
 bool isConversionChoice(std::optional<int> choice) {
   return choice == -1 || (choice >= 1 && choice <= 6);

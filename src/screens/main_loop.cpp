@@ -39,7 +39,9 @@ class StandardStreamsRedirect {
   std::streambuf* savedOut_;
 };
 
-void printSeparator() { std::cout << "\n\t---------------------------------" << std::endl; }
+void printSeparator() {
+  std::cout << "\n\t---------------------------------" << std::endl;
+}
 
 void conversionSubmenu() {
   for (;;) {

@@ -4,7 +4,8 @@
 namespace texts {
 
 inline constexpr const char* kBackHint = "\n\t[Inserisci -1 per tornare indietro]\n";
-inline constexpr const char* kChoicePrompt = "Inserisci il numero corrispondente alla tua scelta --> ";
+inline constexpr const char* kChoicePrompt =
+    "Inserisci il numero corrispondente alla tua scelta --> ";
 inline constexpr const char* kNoSuchChoice =
     "\nERRORE! Il numero inserito non corrisponde a nessuna scelta.";
 inline constexpr const char* kWrongWidth =

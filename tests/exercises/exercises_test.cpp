@@ -41,8 +41,9 @@ Number ofWidth(int width) {
 
 void expectSegmentThenMainMenu(const Dialogue& dialogue, const std::string& segment) {
   EXPECT_EQ(dialogue.status, 0);
-  EXPECT_NE(dialogue.output.find(segment + kMainMenu), std::string::npos)
-      << "expected:\n" << segment << "\nin:\n" << dialogue.output;
+  EXPECT_NE(dialogue.output.find(segment + kMainMenu), std::string::npos) << "expected:\n"
+                                                                          << segment << "\nin:\n"
+                                                                          << dialogue.output;
 }
 
 struct DecimalCase {
@@ -56,14 +57,13 @@ class DecimalToCa2ExerciseTest : public testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalToCa2ExerciseTest, ComparesTheWholeStringAndExplainsMistakes) {
   const DecimalCase& c = GetParam();
-  const unsigned seed =
-      seedDrawing([&] { return Number().buildOpDec(c.width, 2); }, c.drawn);
-  const Dialogue dialogue = runSeeded(
-      seed, "3 1 1 " + std::to_string(c.width) + " " + c.answer + " 4\n");
+  const unsigned seed = seedDrawing([&] { return Number().buildOpDec(c.width, 2); }, c.drawn);
+  const Dialogue dialogue =
+      runSeeded(seed, "3 1 1 " + std::to_string(c.width) + " " + c.answer + " 4\n");
 
   const std::string value = std::to_string(c.drawn);
-  std::string segment = "Inserire la risposta:\nDec: " + value + " --> Ca2: " + "\nDec: " +
-                        value + " --> Ca2: " + c.expected + "\n";
+  std::string segment = "Inserire la risposta:\nDec: " + value + " --> Ca2: " + "\nDec: " + value +
+                        " --> Ca2: " + c.expected + "\n";
   if (std::string(c.answer) == c.expected) {
     segment += kRight;
   } else {
@@ -73,14 +73,12 @@ TEST_P(DecimalToCa2ExerciseTest, ComparesTheWholeStringAndExplainsMistakes) {
   expectSegmentThenMainMenu(dialogue, segment);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DecimalToCa2ExerciseTest,
-                         testing::Values(DecimalCase{8, 5, "00000101", "00000101"},
-                                         DecimalCase{8, 5, "101", "00000101"},
-                                         DecimalCase{8, -128, "10000000", "10000000"},
-                                         DecimalCase{8, 127, "01111111", "01111111"},
-                                         DecimalCase{4, -3, "1100", "1101"},
-                                         DecimalCase{16, -1, "1111111111111111",
-                                                     "1111111111111111"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalToCa2ExerciseTest,
+    testing::Values(DecimalCase{8, 5, "00000101", "00000101"}, DecimalCase{8, 5, "101", "00000101"},
+                    DecimalCase{8, -128, "10000000", "10000000"},
+                    DecimalCase{8, 127, "01111111", "01111111"}, DecimalCase{4, -3, "1100", "1101"},
+                    DecimalCase{16, -1, "1111111111111111", "1111111111111111"}));
 
 struct Ca2Case {
   int width;
@@ -95,11 +93,10 @@ TEST_P(Ca2ToDecimalExerciseTest, ComparesIntegersAndExplainsMistakes) {
   const Ca2Case& c = GetParam();
   const unsigned seed =
       seedDrawing([&] { return Number().buildOp(c.width); }, std::string(c.drawn));
-  const Dialogue dialogue = runSeeded(
-      seed, "3 1 2 " + std::to_string(c.width) + " " + c.answer + " 4\n");
+  const Dialogue dialogue =
+      runSeeded(seed, "3 1 2 " + std::to_string(c.width) + " " + c.answer + " 4\n");
 
-  std::string segment =
-      "Inserire la risposta:\nCa2: " + std::string(c.drawn) + " --> Dec: ";
+  std::string segment = "Inserire la risposta:\nCa2: " + std::string(c.drawn) + " --> Dec: ";
   if (c.right) {
     segment += kRight;
   } else {
@@ -109,14 +106,12 @@ TEST_P(Ca2ToDecimalExerciseTest, ComparesIntegersAndExplainsMistakes) {
   expectSegmentThenMainMenu(dialogue, segment);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Ca2ToDecimalExerciseTest,
-                         testing::Values(Ca2Case{4, "1000", "-8", true},
-                                         Ca2Case{4, "0111", "7", true},
-                                         Ca2Case{4, "0111", "+7", true},
-                                         Ca2Case{4, "1000", "8", false},
-                                         Ca2Case{4, "0111", "abc", false},
-                                         Ca2Case{4, "0111", "99999999999", false},
-                                         Ca2Case{8, "10000001", "-127", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ca2ToDecimalExerciseTest,
+    testing::Values(Ca2Case{4, "1000", "-8", true}, Ca2Case{4, "0111", "7", true},
+                    Ca2Case{4, "0111", "+7", true}, Ca2Case{4, "1000", "8", false},
+                    Ca2Case{4, "0111", "abc", false}, Ca2Case{4, "0111", "99999999999", false},
+                    Ca2Case{8, "10000001", "-127", true}));
 
 struct OperationCase {
   bool subtraction;
@@ -138,9 +133,8 @@ TEST_P(OperationExerciseTest, JudgesResultAndOverflowReply) {
         return first + " " + drawer.buildOp(4);
       },
       std::string(c.first) + " " + c.second);
-  const Dialogue dialogue =
-      runSeeded(seed, std::string("3 2 ") + (c.subtraction ? "2" : "1") + " 4 " + c.answer +
-                          " " + c.reply + " 4\n");
+  const Dialogue dialogue = runSeeded(seed, std::string("3 2 ") + (c.subtraction ? "2" : "1") +
+                                                " 4 " + c.answer + " " + c.reply + " 4\n");
   const std::string question = "\n" + std::string(c.first) + (c.subtraction ? " - " : " + ") +
                                c.second + " =\nInserire il risultato\n";
   expectSegmentThenMainMenu(dialogue, question + c.closing);
@@ -202,9 +196,10 @@ TEST_P(SignChangeExerciseTest, ComparesTheWholeString) {
   const SignChangeCase& c = GetParam();
   const unsigned seed = seedDrawing([] { return Number().buildOp(4); }, std::string(c.drawn));
   const Dialogue dialogue = runSeeded(seed, std::string("3 2 3 4 ") + c.answer + " 4\n");
-  std::string segment = "\nEs. Operazione di Cambiamento del Segno\n\n"
-                        "Inserire il numero di bit: 4, 8 o 16 -> Inserire la risposta:\nn: " +
-                        std::string(c.drawn) + " --> -n: ";
+  std::string segment =
+      "\nEs. Operazione di Cambiamento del Segno\n\n"
+      "Inserire il numero di bit: 4, 8 o 16 -> Inserire la risposta:\nn: " +
+      std::string(c.drawn) + " --> -n: ";
   if (c.right) {
     segment += kRight;
   } else {

@@ -134,8 +134,10 @@ std::string expectedCarryRow(std::int64_t x, std::int64_t y, int width) {
   for (int i = 0; i < width; ++i) {
     const int position = width - 1 - i;
     const std::uint64_t mask = (std::uint64_t{1} << position) - 1;
-    const bool carried = ((static_cast<std::uint64_t>(x) & mask) +
-                          (static_cast<std::uint64_t>(y) & mask)) >> position != 0;
+    const bool carried =
+        ((static_cast<std::uint64_t>(x) & mask) + (static_cast<std::uint64_t>(y) & mask)) >>
+            position !=
+        0;
     row += carried ? '1' : '*';
   }
   return row;
@@ -159,8 +161,7 @@ void checkEveryPair(int width) {
       ASSERT_EQ(subtracted.getCa2(), difference) << x << " - " << y;
       ASSERT_EQ(printedDifference.getCa2(), difference) << x << " - " << y;
       ASSERT_EQ(added.isOverflowAdd(a, b), x + y < -half || x + y >= half) << x << " + " << y;
-      ASSERT_EQ(subtracted.isOverflowSub(a, b), x - y < -half || x - y >= half)
-          << x << " - " << y;
+      ASSERT_EQ(subtracted.isOverflowSub(a, b), x - y < -half || x - y >= half) << x << " - " << y;
     }
   }
 }
@@ -178,6 +179,8 @@ TEST(ArithmeticExhaustive, EveryPairOfFourBitOperands) {
   }
 }
 
-TEST(ArithmeticExhaustive, EveryPairOfEightBitOperands) { checkEveryPair(8); }
+TEST(ArithmeticExhaustive, EveryPairOfEightBitOperands) {
+  checkEveryPair(8);
+}
 
 }  // namespace

@@ -26,18 +26,17 @@ TEST_P(NormalisationTest, CutsOrExtendsToTheWidth) {
   EXPECT_EQ(number.getType(), c.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NormalisationTest,
-    testing::Values(NormalisationCase{4, 1, "101", "0101", ""},
-                    NormalisationCase{4, 2, "101", "", "1101"},
-                    NormalisationCase{4, 2, "011", "", "0011"},
-                    NormalisationCase{4, 2, "110101", "", "1101"},
-                    NormalisationCase{4, 1, "110101", "1101", ""},
-                    NormalisationCase{8, 2, "1", "", "11111111"},
-                    NormalisationCase{4, 1, "1010", "1010", ""},
-                    NormalisationCase{4, 2, "0110", "", "0110"},
-                    NormalisationCase{4, 3, "101", "", "1101"},
-                    NormalisationCase{0, 2, "101", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, NormalisationTest,
+                         testing::Values(NormalisationCase{4, 1, "101", "0101", ""},
+                                         NormalisationCase{4, 2, "101", "", "1101"},
+                                         NormalisationCase{4, 2, "011", "", "0011"},
+                                         NormalisationCase{4, 2, "110101", "", "1101"},
+                                         NormalisationCase{4, 1, "110101", "1101", ""},
+                                         NormalisationCase{8, 2, "1", "", "11111111"},
+                                         NormalisationCase{4, 1, "1010", "1010", ""},
+                                         NormalisationCase{4, 2, "0110", "", "0110"},
+                                         NormalisationCase{4, 3, "101", "", "1101"},
+                                         NormalisationCase{0, 2, "101", "", ""}));
 
 TEST(NumberRecord, FieldsNoConstructorSetsStartAtZero) {
   const Number blank;

@@ -1,3 +1,5 @@
+#include "screens/console_input.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,8 +7,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "screens/console_input.h"
 
 namespace {
 
@@ -41,19 +41,17 @@ const std::optional<int> kNotANumber;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsoleInputTest,
-    testing::Values(
-        ReaderCase{"", {}}, ReaderCase{" \t\r\n\v\f", {}},
-        ReaderCase{"1 -1", {1, -1}}, ReaderCase{"4", {4}},
-        ReaderCase{"3\r\n4\r\n", {3, 4}}, ReaderCase{"\v7\f", {7}},
-        ReaderCase{"12abc\n", {12, Word{"abc"}}},
-        ReaderCase{"+4 0004 -0", {4, 4, 0}},
-        ReaderCase{"+ - --1 -x", {kNotANumber, kNotANumber, kNotANumber, kNotANumber}},
-        ReaderCase{"2-1", {2, -1}},
-        ReaderCase{"abc 5", {kNotANumber, 5}},
-        ReaderCase{"2147483647 -2147483648", {2147483647, -2147483648}},
-        ReaderCase{"2147483648 -2147483649 99999999999999999999999",
-                   {kNotANumber, kNotANumber, kNotANumber}},
-        ReaderCase{"99999999999abc", {kNotANumber, Word{"abc"}}},
-        ReaderCase{"  0101  10a1\n\xE0x", {Word{"0101"}, Word{"10a1"}, Word{"\xE0x"}}}));
+    testing::Values(ReaderCase{"", {}}, ReaderCase{" \t\r\n\v\f", {}}, ReaderCase{"1 -1", {1, -1}},
+                    ReaderCase{"4", {4}}, ReaderCase{"3\r\n4\r\n", {3, 4}},
+                    ReaderCase{"\v7\f", {7}}, ReaderCase{"12abc\n", {12, Word{"abc"}}},
+                    ReaderCase{"+4 0004 -0", {4, 4, 0}},
+                    ReaderCase{"+ - --1 -x", {kNotANumber, kNotANumber, kNotANumber, kNotANumber}},
+                    ReaderCase{"2-1", {2, -1}}, ReaderCase{"abc 5", {kNotANumber, 5}},
+                    ReaderCase{"2147483647 -2147483648", {2147483647, -2147483648}},
+                    ReaderCase{"2147483648 -2147483649 99999999999999999999999",
+                               {kNotANumber, kNotANumber, kNotANumber}},
+                    ReaderCase{"99999999999abc", {kNotANumber, Word{"abc"}}},
+                    ReaderCase{"  0101  10a1\n\xE0x",
+                               {Word{"0101"}, Word{"10a1"}, Word{"\xE0x"}}}));
 
 }  // namespace

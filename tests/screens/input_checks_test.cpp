@@ -1,8 +1,8 @@
+#include "screens/input_checks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "screens/input_checks.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ TEST(InputChecks, IsBinaryAcceptsOnlyZerosAndOnes) {
 }
 
 TEST(InputChecks, OutOfRangeIsTrueExactlyForLowerExtremes) {
-  for (const std::string& word : {std::string("1"), std::string("10"), std::string("1000"),
-                                  "1" + std::string(15, '0')}) {
+  for (const std::string& word :
+       {std::string("1"), std::string("10"), std::string("1000"), "1" + std::string(15, '0')}) {
     EXPECT_TRUE(outOfRange(word)) << word;
     EXPECT_TRUE(isBinary(word)) << word;
   }
@@ -30,8 +30,8 @@ TEST(InputChecks, OfferedWidthsAndConversionChoices) {
   for (const int width : {4, 8, 16}) {
     EXPECT_TRUE(isOfferedWidth(width));
   }
-  for (const std::optional<int> width : {std::optional<int>{}, std::optional{0},
-                                         std::optional{-1}, std::optional{5}, std::optional{32}}) {
+  for (const std::optional<int> width : {std::optional<int>{}, std::optional{0}, std::optional{-1},
+                                         std::optional{5}, std::optional{32}}) {
     EXPECT_FALSE(isOfferedWidth(width));
   }
   for (const int choice : {-1, 1, 2, 3, 6}) {

@@ -84,9 +84,10 @@ std::string visible(const std::string& text) {
 
 void reportDifference(const std::string& expected, const std::string& actual) {
   const auto firstDiff = static_cast<std::size_t>(
-      std::mismatch(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                              expected.size(), actual.size())),
-                    actual.begin())
+      std::mismatch(
+          expected.begin(),
+          expected.begin() + static_cast<std::ptrdiff_t>(std::min(expected.size(), actual.size())),
+          actual.begin())
           .first -
       expected.begin());
   const auto line = 1 + std::count(expected.begin(),
