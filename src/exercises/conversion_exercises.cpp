@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "exercises/exercise_texts.h"
+#include "exercises/verdict.h"
 #include "number/number.h"
 #include "screens/console_input.h"
 #include "screens/input_checks.h"
@@ -38,15 +38,10 @@ void decimalToCa2Exercise(int width) {
   const int value = number.buildOpDec(width, Number::kTwosComplement);
   number.setDec(value);
   number.setBit(width);
-  std::cout << texts::kAnswerPrompt << std::endl;
-  std::cout << "Dec: " << value << " --> Ca2: ";
+  poseQuestion("Dec: " + std::to_string(value) + " --> Ca2: ");
   const std::string answer = readWord();
-  if (answer == number.dec_ca2_noTxt(value)) {
-    std::cout << texts::kRightAnswer << std::endl << std::endl;
-    return;
-  }
-  std::cout << texts::kWrongAnswer << std::endl << std::endl;
-  number.dec_ca2(value);
+  const bool right = answer == number.dec_ca2_noTxt(value);
+  closeExercise(right, [&] { number.dec_ca2(value); });
 }
 
 void ca2ToDecimalExercise(int width) {
@@ -57,17 +52,11 @@ void ca2ToDecimalExercise(int width) {
   number.setCa2(bits);
   number.setBit(width);
   number.setType(Number::kTwosComplement);
-  std::cout << texts::kAnswerPrompt << std::endl;
-  std::cout << "Ca2: " << bits << " --> Dec: ";
+  poseQuestion("Ca2: " + bits + " --> Dec: ");
   // A word that is not a 32-bit number is simply a wrong answer.
   const auto answer = readInt();
   const std::int64_t expected = number.ca2_dec_noTxt(bits);
-  if (answer && *answer == expected) {
-    std::cout << texts::kRightAnswer << std::endl << std::endl;
-    return;
-  }
-  std::cout << texts::kWrongAnswer << std::endl << std::endl;
-  number.ca2_dec(bits);
+  closeExercise(answer && *answer == expected, [&] { number.ca2_dec(bits); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "exercises/exercise_texts.h"
+#include "exercises/verdict.h"
 #include "number/number.h"
 #include "screens/console_input.h"
 #include "screens/prompts.h"
@@ -109,15 +109,9 @@ void signChangeExercise() {
   number.setBin(bits);
   number.setBit(count);
   number.setType(Number::kPureBinary);
-  std::cout << texts::kAnswerPrompt << std::endl;
-  std::cout << "n: " << bits << " --> -n: ";
+  poseQuestion("n: " + bits + " --> -n: ");
   const std::string answer = readWord();
-  if (answer == number.bin_ca2_noTxt(bits)) {
-    std::cout << texts::kRightAnswer << std::endl << std::endl;
-    return;
-  }
-  std::cout << texts::kWrongAnswer << std::endl << std::endl;
-  number.bin_ca2(bits, false);
+  closeExercise(answer == number.bin_ca2_noTxt(bits), [&] { number.bin_ca2(bits, false); });
 }
 
 }  // namespace

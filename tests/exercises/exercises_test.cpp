@@ -119,10 +119,15 @@ struct OperationCase {
   const char* second;
   const char* answer;  // followed by the overflow reply when the answer is right
   const char* reply;
-  const char* closing;  // what follows the question and the answer
+  std::string closing;  // what follows the question and the answer
 };
 
 class OperationExerciseTest : public testing::TestWithParam<OperationCase> {};
+
+const std::string kAskOverflow =
+    "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n";
+const std::string kSuccess = "Esercitazione completata con successo!\n";
+const std::string kWrongReply = "Scelta errata!\n";
 
 TEST_P(OperationExerciseTest, JudgesResultAndOverflowReply) {
   const OperationCase& c = GetParam();
@@ -143,36 +148,26 @@ TEST_P(OperationExerciseTest, JudgesResultAndOverflowReply) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OperationExerciseTest,
     testing::Values(
-        OperationCase{false, "0110", "0011", "1001", "1",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Esercitazione completata con successo!\n"},
+        OperationCase{false, "0110", "0011", "1001", "1", kAskOverflow + kSuccess},
         OperationCase{false, "0110", "0011", "1001", "0",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Scelta errata!\nOverflow presente: il risultato ha segno discorde con gli "
-                      "operandi concordi\n"},
-        OperationCase{false, "1111", "0001", "0000", "0",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Esercitazione completata con successo!\n"},
+                      kAskOverflow + kWrongReply +
+                          "Overflow presente: il risultato ha segno discorde con gli "
+                          "operandi concordi\n"},
+        OperationCase{false, "1111", "0001", "0000", "0", kAskOverflow + kSuccess},
         OperationCase{false, "1111", "0001", "0000", "2",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Scelta errata!\nOverflow assente\n"},
+                      kAskOverflow + kWrongReply + "Overflow assente\n"},
         OperationCase{false, "1111", "0001", "0000", "no",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Scelta errata!\nOverflow assente\n"},
+                      kAskOverflow + kWrongReply + "Overflow assente\n"},
         OperationCase{false, "0110", "0001", "111", "",
                       "Risultato errato! Ecco il procedimento corretto: \n"
                       "'RIPORTO': \t****\n'OPERANDO 1': \t0110  +\n'OPERANDO 2': \t0001  =\n"
                       "'RISULTATO: \t0111\n\nOverflow assente\n"},
-        OperationCase{true, "0111", "1000", "1111", "1",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Esercitazione completata con successo!\n"},
+        OperationCase{true, "0111", "1000", "1111", "1", kAskOverflow + kSuccess},
         OperationCase{true, "0111", "1000", "1111", "0",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Scelta errata!\nOverflow presente: il risultato ha segno discorde con il "
-                      "primo operando\n"},
-        OperationCase{true, "0101", "0011", "0010", "0",
-                      "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n"
-                      "Esercitazione completata con successo!\n"},
+                      kAskOverflow + kWrongReply +
+                          "Overflow presente: il risultato ha segno discorde con il "
+                          "primo operando\n"},
+        OperationCase{true, "0101", "0011", "0010", "0", kAskOverflow + kSuccess},
         OperationCase{true, "0101", "0011", "0011", "",
                       "Risultato errato! Ecco il procedimento corretto: \n"
                       "Si svolge il punto (1) dell'operazione:\n\n"

@@ -1,0 +1,13 @@
+// How the conversion and sign-change exercises pose their question and close:
+// praise for a right answer, or the wrong-answer text and the procedure.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// Prints the answer heading and `question`, which ends where the user types.
+void poseQuestion(std::string_view question);
+
+// Praises a right answer; after a wrong one, prints the wrong-answer text and
+// calls `showProcedure` to print the correct procedure.
+void closeExercise(bool right, const std::function<void()>& showProcedure);
