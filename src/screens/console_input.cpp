@@ -1,6 +1,7 @@
 #include "screens/console_input.h"
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 
 namespace {
@@ -19,19 +20,47 @@ bool isEnd(int c) {
   return Traits::eq_int_type(c, Traits::eof());
 }
 
+// The characters of the input, one at a time. A read error (a stream buffer
+// may throw one) counts as the end of input, as the dialogue treats both alike.
+class Characters {
+ public:
+  explicit Characters(std::istream& in) : source_(in.rdbuf()) {}
+
+  // The current character, still unread.
+  int peek() {
+    return guarded([this] { return source_->sgetc(); });
+  }
+  // Moves past the current character and returns the one after it.
+  int next() {
+    return guarded([this] { return source_->snextc(); });
+  }
+
+ private:
+  template <typename Read>
+  int guarded(Read read) {
+    if (source_ == nullptr) {
+      return Traits::eof();
+    }
+    try {
+      return read();
+    } catch (const std::exception&) {
+      source_ = nullptr;
+      return Traits::eof();
+    }
+  }
+
+  std::streambuf* source_;
+};
+
 // Makes the prompt visible, skips white space and returns the first
 // character of the next word, still unread.
-int startOfWord(std::istream& in) {
+int startOfWord(std::istream& in, Characters& input) {
   if (std::ostream* prompt = in.tie()) {
     prompt->flush();
   }
-  std::streambuf* source = in.rdbuf();
-  if (source == nullptr) {
-    throw InputEnded{};
-  }
-  int c = source->sgetc();
+  int c = input.peek();
   while (!isEnd(c) && isBlank(c)) {
-    c = source->snextc();
+    c = input.next();
   }
   if (isEnd(c)) {
     throw InputEnded{};
@@ -39,29 +68,29 @@ int startOfWord(std::istream& in) {
   return c;
 }
 
-void skipRestOfWord(std::streambuf& source, int c) {
+void skipRestOfWord(Characters& input, int c) {
   while (!isEnd(c) && !isBlank(c)) {
-    c = source.snextc();
+    c = input.next();
   }
 }
 
 }  // namespace
 
 std::optional<int> readInt(std::istream& in) {
-  int c = startOfWord(in);
-  std::streambuf& source = *in.rdbuf();
+  Characters input(in);
+  int c = startOfWord(in, input);
   const bool negative = c == '-';
   if (c == '-' || c == '+') {
-    c = source.snextc();
+    c = input.next();
   }
   if (!isDigit(c)) {
-    skipRestOfWord(source, c);
+    skipRestOfWord(input, c);
     return std::nullopt;
   }
   // Past this bound the value fits no 32-bit int; the digits are still consumed.
   constexpr std::int64_t kBeyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
   std::int64_t magnitude = 0;
-  for (; isDigit(c); c = source.snextc()) {
+  for (; isDigit(c); c = input.next()) {
     if (magnitude < kBeyond) {
       magnitude = magnitude * 10 + (c - '0');
     }
@@ -74,10 +103,10 @@ std::optional<int> readInt(std::istream& in) {
 }
 
 std::string readWord(std::istream& in) {
-  int c = startOfWord(in);
-  std::streambuf& source = *in.rdbuf();
+  Characters input(in);
+  int c = startOfWord(in, input);
   std::string word;
-  for (; !isEnd(c) && !isBlank(c); c = source.snextc()) {
+  for (; !isEnd(c) && !isBlank(c); c = input.next()) {
     word += Traits::to_char_type(c);
   }
   return word;

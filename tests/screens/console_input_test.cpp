@@ -54,4 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"  0101  10a1\n\xE0x",
                                {Word{"0101"}, Word{"10a1"}, Word{"\xE0x"}}}));
 
+// Gives `text`, then fails the way a file buffer does on a read error.
+class FailingBuffer : public std::stringbuf {
+ public:
+  explicit FailingBuffer(const std::string& text) : std::stringbuf(text) {}
+
+ protected:
+  int_type underflow() override {
+    const int_type c = std::stringbuf::underflow();
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      throw std::ios_base::failure("read error");
+    }
+    return c;
+  }
+};
+
+TEST(ConsoleInput, ReadErrorIsTheEndOfInput) {
+  FailingBuffer buffer("12 ab");
+  std::istream in(&buffer);
+  EXPECT_EQ(readInt(in), 12);
+  EXPECT_EQ(readWord(in), "ab");
+  EXPECT_THROW(readWord(in), InputEnded);
+  EXPECT_THROW(readInt(in), InputEnded);
+
+  FailingBuffer empty("");
+  std::istream nothing(&empty);
+  EXPECT_THROW(readInt(nothing), InputEnded);
+}
+
 }  // namespace
