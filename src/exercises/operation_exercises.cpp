@@ -53,40 +53,62 @@ std::optional<bool> readOverflowReply() {
   return std::nullopt;
 }
 
-// One addition or subtraction exercise; `subtraction` picks which.
-void arithmeticExercise(bool subtraction) {
-  const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
-  const Number first = drawOperand(width);
-  const Number second = drawOperand(width);
-  std::cout << "\n"
-            << first.getCa2() << (subtraction ? " - " : " + ") << second.getCa2() << " ="
-            << std::endl;
-  std::cout << "Inserire il risultato" << std::endl;
-  const std::string answer = readWord();
-  const Number expected = subtraction ? first.sub(second) : first.add(second);
-  const auto overflowed = [&](const Number& result) {
-    return subtraction ? result.isOverflowSub(first, second) : result.isOverflowAdd(first, second);
-  };
-  const auto verdict = [&](bool overflow) {
-    if (!overflow) {
-      return texts::kOverflowNone;
-    }
-    return subtraction ? texts::kSubtractionOverflow : texts::kAdditionOverflow;
-  };
-  if (answer != expected.getCa2()) {
-    std::cout << "Risultato errato! Ecco il procedimento corretto: " << std::endl;
-    const Number shown = subtraction ? first - second : first + second;
-    std::cout << verdict(overflowed(shown)) << std::endl;
-    return;
-  }
+// What sets the addition exercise and the subtraction exercise apart.
+struct ArithmeticKind {
+  const char* sign;
+  Number (*silent)(const Number& first, const Number& second);
+  Number (*printed)(const Number& first, const Number& second);
+  bool (*overflowed)(const Number& result, const Number& first, const Number& second);
+  const char* overflowText;
+};
+
+const ArithmeticKind kAdditionExercise{
+    " + ", [](const Number& a, const Number& b) { return a.add(b); },
+    [](const Number& a, const Number& b) { return a + b; },
+    [](const Number& r, const Number& a, const Number& b) { return r.isOverflowAdd(a, b); },
+    texts::kAdditionOverflow};
+
+const ArithmeticKind kSubtractionExercise{
+    " - ", [](const Number& a, const Number& b) { return a.sub(b); },
+    [](const Number& a, const Number& b) { return a - b; },
+    [](const Number& r, const Number& a, const Number& b) { return r.isOverflowSub(a, b); },
+    texts::kSubtractionOverflow};
+
+const char* overflowVerdict(const ArithmeticKind& kind, bool overflow) {
+  return overflow ? kind.overflowText : texts::kOverflowNone;
+}
+
+// After a right result: the overflow question and its verdict.
+void askOverflow(const ArithmeticKind& kind, bool overflow) {
   std::cout << "Risultato corretto!" << std::endl;
   std::cout << "Se e' presente overflow digita 1 altrimenti 0." << std::endl;
-  const bool overflow = overflowed(expected);
   if (readOverflowReply() == overflow) {
     std::cout << "Esercitazione completata con successo!" << std::endl;
   } else {
     std::cout << "Scelta errata!" << std::endl;
-    std::cout << verdict(overflow) << std::endl;
+    std::cout << overflowVerdict(kind, overflow) << std::endl;
+  }
+}
+
+// After a wrong result: the printed procedure and the overflow verdict.
+void explainResult(const ArithmeticKind& kind, const Number& first, const Number& second) {
+  std::cout << "Risultato errato! Ecco il procedimento corretto: " << std::endl;
+  const Number result = kind.printed(first, second);
+  std::cout << overflowVerdict(kind, kind.overflowed(result, first, second)) << std::endl;
+}
+
+void arithmeticExercise(const ArithmeticKind& kind) {
+  const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
+  const Number first = drawOperand(width);
+  const Number second = drawOperand(width);
+  std::cout << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =" << std::endl;
+  std::cout << "Inserire il risultato" << std::endl;
+  const std::string answer = readWord();
+  const Number expected = kind.silent(first, second);
+  if (answer == expected.getCa2()) {
+    askOverflow(kind, kind.overflowed(expected, first, second));
+  } else {
+    explainResult(kind, first, second);
   }
 }
 
@@ -124,7 +146,7 @@ int eserc_operaz() {
   if (choice == kSignChange) {
     signChangeExercise();
   } else {
-    arithmeticExercise(choice == kSubtraction);
+    arithmeticExercise(choice == kSubtraction ? kSubtractionExercise : kAdditionExercise);
   }
   return 0;
 }
