@@ -8,6 +8,7 @@
 
 #include "number/number.h"
 #include "support/dialogue.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ unsigned seedDrawing(Draw draw, const Value& wanted) {
 Dialogue runSeeded(unsigned seed, const std::string& input) {
   std::srand(seed);
   return runDialogue(input);
-}
-
-Number ofWidth(int width) {
-  Number number;
-  number.setBit(width);
-  return number;
 }
 
 void expectSegmentThenMainMenu(const Dialogue& dialogue, const std::string& segment) {

@@ -5,6 +5,7 @@
 
 #include "number/number.h"
 #include "support/dialogue.h"
+#include "support/numbers.h"
 
 namespace {
 
@@ -120,14 +121,6 @@ TEST(Subtraction, ComplementFlipsEveryCharacter) {
   EXPECT_EQ(operand("1010").Complemento(), "0101");
 }
 
-std::string bitsOf(std::int64_t value, int width) {
-  std::string bits;
-  for (int i = width - 1; i >= 0; --i) {
-    bits += ((static_cast<std::uint64_t>(value) >> i) & 1U) != 0 ? '1' : '0';
-  }
-  return bits;
-}
-
 // Column i receives a carry when the bits to its right overflow into it.
 std::string expectedCarryRow(std::int64_t x, std::int64_t y, int width) {
   std::string row;
@@ -147,11 +140,11 @@ void checkEveryPair(int width) {
   const std::int64_t half = std::int64_t{1} << (width - 1);
   CoutCapture discard;
   for (std::int64_t x = -half; x < half; ++x) {
-    const Number a = operand(bitsOf(x, width));
+    const Number a = operand(twosComplement(x, width));
     for (std::int64_t y = -half; y < half; ++y) {
-      const Number b = operand(bitsOf(y, width));
-      const std::string sum = bitsOf(x + y, width);
-      const std::string difference = bitsOf(x - y, width);
+      const Number b = operand(twosComplement(y, width));
+      const std::string sum = twosComplement(x + y, width);
+      const std::string difference = twosComplement(x - y, width);
       const Number added = a.add(b);
       const Number printedSum = a + b;
       const Number subtracted = a.sub(b);
@@ -171,8 +164,8 @@ TEST(ArithmeticExhaustive, EveryPairOfFourBitOperands) {
   // The carry row, checked here on the small width where it is cheap to print.
   for (std::int64_t x = -8; x < 8; ++x) {
     for (std::int64_t y = -8; y < 8; ++y) {
-      const Number a = operand(bitsOf(x, 4));
-      const Number b = operand(bitsOf(y, 4));
+      const Number a = operand(twosComplement(x, 4));
+      const Number b = operand(twosComplement(y, 4));
       const std::string block = printedBy([&] { a + b; });
       ASSERT_EQ(carryRowOf(block), expectedCarryRow(x, y, 4)) << x << " + " << y;
     }

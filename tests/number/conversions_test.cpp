@@ -4,14 +4,9 @@
 
 #include "number/number.h"
 #include "support/dialogue.h"
+#include "support/numbers.h"
 
 namespace {
-
-Number ofWidth(int width) {
-  Number number;
-  number.setBit(width);
-  return number;
-}
 
 const std::string kDecCa2Heading = "\n--- PROCEDIMENTO CONVERSIONE DEC-CA2 ---\n\n";
 const std::string kCa2DecHeading = "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---\n\n";

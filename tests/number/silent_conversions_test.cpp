@@ -5,24 +5,9 @@
 
 #include "number/number.h"
 #include "support/dialogue.h"
+#include "support/numbers.h"
 
 namespace {
-
-Number ofWidth(int width) {
-  Number number;
-  number.setBit(width);
-  return number;
-}
-
-// The n-bit two's-complement form of value, computed independently.
-std::string twosComplement(std::int64_t value, int width) {
-  std::string bits;
-  const auto pattern = static_cast<std::uint64_t>(value);
-  for (int i = width - 1; i >= 0; --i) {
-    bits += ((pattern >> i) & 1U) != 0 ? '1' : '0';
-  }
-  return bits;
-}
 
 TEST(SilentConversions, DecimalToCa2PrintsOnlyItsResultLine) {
   Number number = ofWidth(8);
