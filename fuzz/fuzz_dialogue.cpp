@@ -7,7 +7,7 @@
 #include <streambuf>
 #include <string>
 
-#include "screens/main_loop.h"
+#include "dialogue/run.h"
 
 namespace {
 

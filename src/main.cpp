@@ -1,7 +1,7 @@
 // Velmora: an interactive console tutor for n-bit two's-complement arithmetic.
 #include <iostream>
 
-#include "screens/main_loop.h"
+#include "dialogue/run.h"
 
 int main() {
   std::ios::sync_with_stdio(false);

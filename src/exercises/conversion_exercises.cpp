@@ -6,10 +6,10 @@
 
 #include "exercises/verdict.h"
 #include "number/number.h"
-#include "screens/console_input.h"
-#include "screens/input_checks.h"
-#include "screens/prompts.h"
-#include "screens/texts.h"
+#include "console/reader.h"
+#include "console/input_checks.h"
+#include "console/prompts.h"
+#include "console/texts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "exercises/conversion_exercises.h"
 #include "exercises/operation_exercises.h"
-#include "screens/console_input.h"
-#include "screens/texts.h"
+#include "console/reader.h"
+#include "console/texts.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "exercises/verdict.h"
 #include "number/number.h"
-#include "screens/console_input.h"
-#include "screens/prompts.h"
-#include "screens/texts.h"
+#include "console/reader.h"
+#include "console/prompts.h"
+#include "console/texts.h"
 
 namespace {
 

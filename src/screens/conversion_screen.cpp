@@ -5,10 +5,10 @@
 #include <string>
 
 #include "number/number.h"
-#include "screens/console_input.h"
-#include "screens/input_checks.h"
-#include "screens/prompts.h"
-#include "screens/texts.h"
+#include "console/reader.h"
+#include "console/input_checks.h"
+#include "console/prompts.h"
+#include "console/texts.h"
 
 namespace {
 

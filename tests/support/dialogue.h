@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "screens/main_loop.h"
+#include "dialogue/run.h"
 
 // Collects everything written to std::cout while in scope.
 class CoutCapture {

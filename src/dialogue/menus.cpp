@@ -1,8 +1,8 @@
-#include "screens/menus.h"
+#include "dialogue/menus.h"
 
 #include <iostream>
 
-#include "screens/texts.h"
+#include "console/texts.h"
 
 void print_menu() {
   std::cout << "\n\t\t----- MENU' -----" << std::endl;

@@ -1,4 +1,4 @@
-#include "screens/input_checks.h"
+#include "console/input_checks.h"
 
 #include <algorithm>
 

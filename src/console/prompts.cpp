@@ -1,10 +1,10 @@
-#include "screens/prompts.h"
+#include "console/prompts.h"
 
 #include <iostream>
 
-#include "screens/console_input.h"
-#include "screens/input_checks.h"
-#include "screens/texts.h"
+#include "console/reader.h"
+#include "console/input_checks.h"
+#include "console/texts.h"
 
 void printWidthRefusal() {
   std::cout << texts::kWrongWidth << std::endl << std::endl << std::endl;

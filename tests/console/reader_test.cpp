@@ -1,4 +1,4 @@
-#include "screens/console_input.h"
+#include "console/reader.h"
 
 #include <gtest/gtest.h>
 

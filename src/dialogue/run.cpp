@@ -1,14 +1,14 @@
-#include "screens/main_loop.h"
+#include "dialogue/run.h"
 
 #include <iostream>
 
 #include "exercises/exercise_menu.h"
-#include "screens/console_input.h"
+#include "console/reader.h"
 #include "screens/conversion_screen.h"
-#include "screens/input_checks.h"
-#include "screens/menus.h"
+#include "console/input_checks.h"
+#include "dialogue/menus.h"
 #include "screens/operation_screens.h"
-#include "screens/texts.h"
+#include "console/texts.h"
 
 namespace {
 
