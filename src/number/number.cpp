@@ -1,14 +1,13 @@
 #include "number/number.h"
 
-#include <cstdlib>
-#include <ctime>
+#include "number/random_generator.h"
 
 Number::Number(int dec) : dec(dec) {}
 
 Number::Number(int bit, int type, std::string s) {
   // Every construction of this kind reseeds, so the exercises draw from a
   // sequence that depends on when the last result was built.
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  generator::reseedFromClock();
   this->bit = bit;
   this->type = type;
   if (type == kPureBinary) {

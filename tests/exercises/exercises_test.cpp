@@ -3,10 +3,10 @@
 // dialogue in process, so every question and answer is known beforehand.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "number/number.h"
+#include "number/random_generator.h"
 #include "support/dialogue.h"
 #include "support/numbers.h"
 
@@ -20,7 +20,7 @@ const std::string kWrong = "\nRisultato errato! Ecco il procedimento corretto:\n
 template <typename Draw, typename Value>
 unsigned seedDrawing(Draw draw, const Value& wanted) {
   for (unsigned seed = 1; seed < 1000000; ++seed) {
-    std::srand(seed);
+    generator::seed(seed);
     if (draw() == wanted) {
       return seed;
     }
@@ -30,7 +30,7 @@ unsigned seedDrawing(Draw draw, const Value& wanted) {
 }
 
 Dialogue runSeeded(unsigned seed, const std::string& input) {
-  std::srand(seed);
+  generator::seed(seed);
   return runDialogue(input);
 }
 
@@ -210,7 +210,7 @@ TEST(SignChangeExercise, BitCountsOutsideOneTo1024AreRefused) {
       "Inserire il numero di bit: 4, 8 o 16 -> "
       "\nERRORE! Il numero di bit non rientra nel range consentito, inserisci un valore "
       "corretto.\n\n\n";
-  std::srand(1);
+  generator::seed(1);
   const Dialogue dialogue = runDialogue("3 2 3 0 -4 1025 abc 99999999999 1024 x 4\n");
   std::string expected;
   for (int i = 0; i < 5; ++i) {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "number/glibc_random.h"
 #include "number/number.h"
+#include "number/random_generator.h"
 
 namespace {
 
@@ -79,24 +81,33 @@ TEST(NumberRecord, CopiesAreIndependentValues) {
   EXPECT_EQ(source.getBin(), "00000011");
 }
 
+std::time_t ticks = 0;
+// A clock that moves one second on every reading.
+std::time_t tickingClock() {
+  return ++ticks;
+}
+
+// The reseed a construction owes is settled by the next draw: the draw gives
+// what srand(clock) then rand() gives, for the clock read at the last
+// construction, however many constructions came before it.
 TEST(NumberRecord, EveryBitStringConstructionReseedsFromTheClock) {
-  // Retried in the rare case that the second changes half way through.
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    const std::time_t before = std::time(nullptr);
-    std::srand(12345);
-    const Number first(4, 2, "1");
-    const int afterFirst = std::rand();
-    const Number second(4, 1, "1");
-    const int afterSecond = std::rand();
-    std::srand(static_cast<unsigned>(before));
-    const int clockSeeded = std::rand();
-    if (std::time(nullptr) == before) {
-      EXPECT_EQ(afterFirst, afterSecond);
-      EXPECT_EQ(afterFirst, clockSeeded);
-      return;
-    }
-  }
-  FAIL() << "the clock kept changing second";
+  generator::setClock(tickingClock);
+  ticks = 1700000000;
+  generator::seed(12345);
+  const Number first(4, Number::kTwosComplement, "1");
+  const Number second(4, Number::kPureBinary, "1");
+  const int drawn = Number().buildOpDec(30, Number::kPureBinary);
+  EXPECT_EQ(drawn, GlibcRandom(1700000002).next() % (1 << 30));
+#ifdef __GLIBC__
+  std::srand(1700000002);
+  EXPECT_EQ(drawn, std::rand() % (1 << 30));
+#endif
+
+  // A construction between two draws starts the sequence again.
+  ticks = 1700000001;
+  const Number third(4, Number::kTwosComplement, "1");
+  EXPECT_EQ(Number().buildOpDec(30, Number::kPureBinary), drawn);
+  generator::setClock(nullptr);
 }
 
 }  // namespace

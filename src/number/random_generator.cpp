@@ -1,0 +1,54 @@
+#include "number/random_generator.h"
+
+#include <optional>
+
+#include "number/glibc_random.h"
+
+namespace generator {
+namespace {
+
+std::time_t libraryTime() {
+  return std::time(nullptr);
+}
+
+struct State {
+  GlibcRandom random;
+  std::optional<unsigned> owedSeed;
+  Clock clock = libraryTime;
+};
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+}  // namespace
+
+void reset() {
+  state() = State{};
+}
+
+void setClock(Clock clock) {
+  state().clock = clock != nullptr ? clock : libraryTime;
+}
+
+void seed(unsigned value) {
+  state().owedSeed.reset();
+  state().random.seed(value);
+}
+
+void reseedFromClock() {
+  // The same conversion srand(time(NULL)) makes.
+  state().owedSeed = static_cast<unsigned>(state().clock());
+}
+
+int draw() {
+  State& s = state();
+  if (s.owedSeed) {
+    s.random.seed(*s.owedSeed);
+    s.owedSeed.reset();
+  }
+  return s.random.next();
+}
+
+}  // namespace generator
