@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-bool isBinary(std::string s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return c == '0' || c == '1'; });
+bool isBinary(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), isBit);
 }
 
-bool outOfRange(std::string s) {
-  return !s.empty() && s.front() == '1' && s.find_first_not_of('0', 1) == std::string::npos;
+bool outOfRange(std::string_view s) {
+  return !s.empty() && s.front() == '1' && s.find_first_not_of('0', 1) == std::string_view::npos;
 }
 
 bool isOfferedWidth(std::optional<int> width) {

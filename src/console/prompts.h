@@ -1,10 +1,14 @@
-// Prompt loops that several screens and exercises share.
+// Prompts and refusals that several screens and exercises share.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-// Prints the width refusal and the three line ends after it.
-void printWidthRefusal();
+#include "console/prompt_loop.h"
 
 // Prints `prompt` and reads a width until it is 4, 8 or 16.
 int askOfferedWidth(std::string_view prompt);
+
+// Refuses what the conversion menus do not accept: they take -1, and 1 to 6
+// although they offer only 1 and 2.
+Refusal conversionChoiceRefusal(std::optional<int> choice);

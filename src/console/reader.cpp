@@ -4,6 +4,8 @@
 #include <exception>
 #include <limits>
 
+#include "console/input_checks.h"
+
 namespace {
 
 using Traits = std::char_traits<char>;
@@ -20,44 +22,65 @@ bool isEnd(int c) {
   return Traits::eq_int_type(c, Traits::eof());
 }
 
-// The characters of the input, one at a time. A read error (a stream buffer
-// may throw one) counts as the end of input, as the dialogue treats both alike.
+// The characters of the input, one at a time. End of input is remembered in
+// the stream's eofbit, so that once it is met nothing reads again.
 class Characters {
  public:
-  explicit Characters(std::istream& in) : source_(in.rdbuf()) {}
+  explicit Characters(std::istream& in) : in_(in), source_(in.rdbuf()) {
+    if (in_.eof() || source_ == nullptr) {
+      throw InputEnded{};
+    }
+  }
 
   // The current character, still unread.
   int peek() {
-    return guarded([this] { return source_->sgetc(); });
+    if (in_.eof()) {
+      return Traits::eof();
+    }
+    if (source_->in_avail() <= 0) {
+      flushTiedOutput();
+    }
+    const int c = guarded([this] { return source_->sgetc(); });
+    if (isEnd(c)) {
+      in_.setstate(std::ios::eofbit);
+    }
+    return c;
   }
-  // Moves past the current character and returns the one after it.
+
+  // Moves past the current character, already read by peek(), and returns
+  // the one after it.
   int next() {
-    return guarded([this] { return source_->snextc(); });
+    source_->sbumpc();
+    return peek();
   }
 
  private:
-  template <typename Read>
-  int guarded(Read read) {
-    if (source_ == nullptr) {
-      return Traits::eof();
-    }
-    try {
-      return read();
-    } catch (const std::exception&) {
-      source_ = nullptr;
-      return Traits::eof();
+  // A character is needed and none is waiting: the read may wait for the
+  // user, who must see everything written so far.
+  void flushTiedOutput() {
+    if (std::ostream* output = in_.tie()) {
+      output->flush();
     }
   }
 
+  template <typename Read>
+  int guarded(Read read) {
+    try {
+      return read();
+    } catch (const ReadFailed&) {
+      throw;
+    } catch (const std::exception& failure) {
+      throw ReadFailed{failure.what()};
+    }
+  }
+
+  std::istream& in_;
   std::streambuf* source_;
 };
 
-// Makes the prompt visible, skips white space and returns the first
-// character of the next word, still unread.
-int startOfWord(std::istream& in, Characters& input) {
-  if (std::ostream* prompt = in.tie()) {
-    prompt->flush();
-  }
+// Skips white space and returns the first character of the next word, still
+// unread.
+int startOfWord(Characters& input) {
   int c = input.peek();
   while (!isEnd(c) && isBlank(c)) {
     c = input.next();
@@ -78,7 +101,7 @@ void skipRestOfWord(Characters& input, int c) {
 
 std::optional<int> readInt(std::istream& in) {
   Characters input(in);
-  int c = startOfWord(in, input);
+  int c = startOfWord(input);
   const bool negative = c == '-';
   if (c == '-' || c == '+') {
     c = input.next();
@@ -102,12 +125,17 @@ std::optional<int> readInt(std::istream& in) {
   return static_cast<int>(value);
 }
 
-std::string readWord(std::istream& in) {
+Word readWord(std::istream& in) {
   Characters input(in);
-  int c = startOfWord(in, input);
-  std::string word;
-  for (; !isEnd(c) && !isBlank(c); c = input.next()) {
-    word += Traits::to_char_type(c);
+  Word word;
+  for (int c = startOfWord(input); !isEnd(c) && !isBlank(c); c = input.next()) {
+    const char character = Traits::to_char_type(c);
+    word.binary = word.binary && isBit(character);
+    if (word.text.size() < Word::kKeptLength) {
+      word.text += character;
+    } else {
+      word.cut = true;
+    }
   }
   return word;
 }

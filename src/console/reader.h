@@ -1,15 +1,33 @@
 // The one place Velmora reads the keyboard. Every answer is the next
-// whitespace-delimited word, so several answers may share a line; a prompt
-// that finds no word left ends the whole dialogue by throwing InputEnded.
+// whitespace-delimited word, so several answers may share a line. A prompt
+// that finds no word left ends the whole dialogue by throwing InputEnded;
+// input that cannot be read throws ReadFailed.
+//
+// Before asking the input for more characters when none are waiting, the
+// reader flushes the stream tied to the input, so every prompt is on the
+// screen before the program waits for its answer, and only then.
 #pragma once
 
+#include <cstddef>
 #include <iostream>
 #include <optional>
 #include <string>
 
-// Thrown when a prompt meets the end of input (or a read error); only the
-// dialogue's entry point catches it.
-struct InputEnded {};
+#include "console/stream_errors.h"
+
+// A word as the reader keeps it. However long the typed word, only its first
+// kKeptLength characters are stored, which is the longest answer any prompt
+// accepts; what the prompts need to know of the rest is kept as two flags.
+struct Word {
+  static constexpr std::size_t kKeptLength = 1024;
+
+  std::string text;    // the first kKeptLength characters
+  bool binary = true;  // every character, kept or not, is '0' or '1'
+  bool cut = false;    // the word was longer than kKeptLength
+
+  // True when the whole word is exactly `expected`.
+  bool is(const std::string& expected) const { return !cut && text == expected; }
+};
 
 // Reads an optional sign and the digits after it, leaving whatever follows
 // for the next read ("12abc" gives 12, then the word "abc"). Gives nothing
@@ -18,4 +36,4 @@ struct InputEnded {};
 std::optional<int> readInt(std::istream& in = std::cin);
 
 // Reads the next word, whatever characters it holds.
-std::string readWord(std::istream& in = std::cin);
+Word readWord(std::istream& in = std::cin);

@@ -1,21 +1,17 @@
 #include "dialogue/run.h"
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
-#include "exercises/exercise_menu.h"
-#include "console/reader.h"
-#include "screens/conversion_screen.h"
-#include "console/input_checks.h"
-#include "dialogue/menus.h"
-#include "screens/operation_screens.h"
-#include "console/texts.h"
+#include "console/stream_errors.h"
+#include "dialogue/main_loop.h"
 
 namespace {
 
-constexpr int kQuit = 4;
-
 // Points the standard streams, which every screen uses, at the given ones
-// for the length of one dialogue.
+// for the length of one dialogue. A failed write throws, so the dialogue
+// ends at once instead of going on with nowhere to write.
 class StandardStreamsRedirect {
  public:
   StandardStreamsRedirect(std::istream& in, std::ostream& out)
@@ -23,9 +19,10 @@ class StandardStreamsRedirect {
     std::cin.clear();
     std::cout.clear();
     std::cin.tie(&std::cout);
+    std::cout.exceptions(std::ios::badbit);
   }
   ~StandardStreamsRedirect() {
-    std::cout.flush();
+    std::cout.exceptions(std::ios::goodbit);
     std::cin.rdbuf(savedIn_);
     std::cout.rdbuf(savedOut_);
     std::cin.clear();
@@ -39,76 +36,60 @@ class StandardStreamsRedirect {
   std::streambuf* savedOut_;
 };
 
-void printSeparator() {
-  std::cout << "\n\t---------------------------------" << std::endl;
+// How a dialogue ended: its status and, for an error, what to report.
+struct Ending {
+  int status;
+  std::string error;
+};
+
+Ending failure(std::string_view what, std::string_view reason) {
+  return {2, std::string(what) + ": " + std::string(reason)};
 }
 
-void conversionSubmenu() {
-  for (;;) {
-    print_conversione();
-    const auto choice = readInt();
-    printSeparator();
-    if (isConversionChoice(choice)) {
-      conversioni(*choice);
-      return;
-    }
-    std::cout << texts::kNoSuchChoice << std::endl << std::endl;
+constexpr std::string_view kWriteError = "errore di scrittura sull'output standard";
+constexpr std::string_view kReadError = "errore di lettura dall'input standard";
+
+// The dialogue until it ends, with what it wrote flushed.
+Ending dialogueEnding() {
+  int status = 0;
+  try {
+    mainLoop();
+  } catch (const InputEnded&) {
+    status = 1;
   }
+  std::cout.flush();
+  return {status, {}};
 }
 
-void operationsSubmenu() {
-  for (;;) {
-    print_operazioni();
-    const auto choice = readInt();
-    if (choice == 1) {
-      operaz_unarie();
-      return;
+Ending guardedDialogueEnding() {
+  try {
+    return dialogueEnding();
+  } catch (const WriteFailed& error) {
+    return failure(kWriteError, error.reason);
+  } catch (const std::ios::failure& error) {
+    return failure(kWriteError, error.what());
+  } catch (const ReadFailed& error) {
+    // What was written before the failed read still reaches the user.
+    try {
+      std::cout.flush();
+    } catch (...) {
     }
-    if (choice == 2) {
-      operazioni();
-      return;
-    }
-    if (choice == -1) {
-      return;
-    }
-    std::cout << "\n !--Inserisci un numero corretto--! " << std::endl;
-  }
-}
-
-// Returns the valid main-menu choice, after refusing any other.
-int askMainMenuChoice() {
-  for (;;) {
-    print_menu();
-    const auto choice = readInt();
-    printSeparator();
-    if (choice >= 1 && choice <= kQuit) {
-      return *choice;
-    }
-    std::cout << "Scelta errata! Reinseriscila." << std::endl << std::endl;
-  }
-}
-
-void mainLoop() {
-  std::cout << "\nBenvenuto/a in Velmora'." << std::endl;
-  for (int choice = askMainMenuChoice(); choice != kQuit; choice = askMainMenuChoice()) {
-    if (choice == 1) {
-      conversionSubmenu();
-    } else if (choice == 2) {
-      operationsSubmenu();
-    } else {
-      esercitazioni();
-    }
+    return failure(kReadError, error.reason);
   }
 }
 
 }  // namespace
 
 int run(std::istream& in, std::ostream& out) {
-  const StandardStreamsRedirect redirect(in, out);
-  try {
-    mainLoop();
-    return 0;
-  } catch (const InputEnded&) {
-    return 1;
+  Ending ending;
+  {
+    const StandardStreamsRedirect redirect(in, out);
+    ending = guardedDialogueEnding();
   }
+  // Only once the redirect is gone: standard error is tied to std::cout,
+  // which must not be flushed into a failed output again.
+  if (!ending.error.empty()) {
+    std::cerr << "velmora: " << ending.error << "\n";
+  }
+  return ending.status;
 }

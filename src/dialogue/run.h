@@ -1,9 +1,11 @@
-// The whole dialogue: the welcome line, then the main menu until the user
-// quits. Runs on any pair of streams, so tests and the fuzzer drive it in
-// process exactly as main drives it on the terminal.
+// The whole dialogue on any pair of streams, so that the console program,
+// the browser edition, the tests and the fuzzer all drive it the same way.
 #pragma once
 
 #include <iosfwd>
 
-// Returns the exit status: 0 after the quit entry, 1 when input ends first.
+// Runs the dialogue and returns the exit status: 0 after the quit entry, 1
+// when input ends first, 2 when input cannot be read or output cannot be
+// written. An error is reported in one line on standard error, and nothing
+// is written to `out` after it.
 int run(std::istream& in, std::ostream& out);

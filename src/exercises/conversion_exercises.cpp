@@ -4,49 +4,37 @@
 #include <iostream>
 #include <string>
 
-#include "exercises/verdict.h"
-#include "number/number.h"
-#include "console/reader.h"
-#include "console/input_checks.h"
+#include "console/choices.h"
+#include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "exercises/verdict.h"
+#include "number/number.h"
 
 namespace {
 
-constexpr int kBack = -1;
-
-int askConversionChoice() {
-  for (;;) {
-    std::cout << "\nQuale conversione vuoi effettuare per esercitarti?" << std::endl;
-    std::cout << "1) Decimale (intero) - Compl. a 2 (binario intero);" << std::endl;
-    std::cout << "2) Compl. a 2 (binario intero) - Decimale (intero);" << std::endl;
-    std::cout << texts::kBackHint << std::endl;
-    std::cout << "Conversione n. ";
-    const auto choice = readInt();
-    if (isConversionChoice(choice)) {
-      return *choice;
-    }
-    std::cout << texts::kNoSuchChoice << std::endl << std::endl;
-  }
+int askConversionKind() {
+  const std::string menu = "\nQuale conversione vuoi effettuare per esercitarti?\n" +
+                           std::string(texts::kConversionKinds) + std::string(texts::kBackHint) +
+                           std::string(texts::kConversionChoicePrompt);
+  return *askUntilAccepted([&menu] { std::cout << menu; }, [] { return readInt(); },
+                           conversionChoiceRefusal);
 }
 
 void decimalToCa2Exercise(int width) {
-  std::cout << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)"
-            << std::endl
-            << std::endl;
+  std::cout << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)\n\n";
   Number number;
   const int value = number.buildOpDec(width, Number::kTwosComplement);
   number.setDec(value);
   number.setBit(width);
   poseQuestion("Dec: " + std::to_string(value) + " --> Ca2: ");
-  const std::string answer = readWord();
-  const bool right = answer == number.dec_ca2_noTxt(value);
+  const Word answer = readWord();
+  const bool right = answer.is(number.dec_ca2_noTxt(value));
   closeExercise(right, [&] { number.dec_ca2(value); });
 }
 
 void ca2ToDecimalExercise(int width) {
-  std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)" << std::endl
-            << std::endl;
+  std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)\n\n";
   Number number;
   const std::string bits = number.buildOp(width);
   number.setCa2(bits);
@@ -62,8 +50,8 @@ void ca2ToDecimalExercise(int width) {
 }  // namespace
 
 int eserc_conv() {
-  const int choice = askConversionChoice();
-  if (choice == kBack) {
+  const int choice = askConversionKind();
+  if (choice == choices::kBack) {
     return 1;
   }
   const int width = askOfferedWidth(
@@ -73,7 +61,7 @@ int eserc_conv() {
   } else if (choice == 2) {
     ca2ToDecimalExercise(width);
   } else {
-    std::cout << "\n\t--- ERRORE! ---" << std::endl << std::endl;
+    std::cout << "\n\t--- ERRORE! ---\n\n";
   }
   return 0;
 }

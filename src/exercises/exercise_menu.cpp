@@ -2,37 +2,33 @@
 
 #include <iostream>
 
+#include "console/choices.h"
+#include "console/prompt_loop.h"
+#include "console/texts.h"
 #include "exercises/conversion_exercises.h"
 #include "exercises/operation_exercises.h"
-#include "console/reader.h"
-#include "console/texts.h"
 
 namespace {
 
-constexpr int kBack = -1;
+constexpr int kConversions = 1;
+constexpr int kOperations = 2;
 
-void printExerciseMenu() {
-  std::cout << "\nSu cosa vuoi esercitarti?" << std::endl;
-  std::cout << "1) Conversioni;" << std::endl;
-  std::cout << "2) Operazioni." << std::endl;
-  std::cout << texts::kBackHint << std::endl;
-  std::cout << "Esercitazione: ";
+int askExerciseKind() {
+  const std::string menu = "\nSu cosa vuoi esercitarti?\n1) Conversioni;\n2) Operazioni.\n" +
+                           std::string(texts::kBackHint) + "Esercitazione: ";
+  return askChoice(menu, {choices::kBack, kConversions, kOperations},
+                   "\nScelta errata, reinseriscila.\n\n");
 }
 
 }  // namespace
 
 void esercitazioni() {
   for (;;) {
-    printExerciseMenu();
-    const auto choice = readInt();
-    if (choice == kBack) {
+    const int kind = askExerciseKind();
+    if (kind == choices::kBack) {
       return;
     }
-    if (choice != 1 && choice != 2) {
-      std::cout << "\nScelta errata, reinseriscila." << std::endl << std::endl;
-      continue;
-    }
-    const int backToMenu = choice == 1 ? eserc_conv() : eserc_operaz();
+    const int backToMenu = kind == kConversions ? eserc_conv() : eserc_operaz();
     if (backToMenu == 0) {
       return;
     }

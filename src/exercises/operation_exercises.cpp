@@ -3,36 +3,28 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "exercises/verdict.h"
-#include "number/number.h"
-#include "console/reader.h"
+#include "console/choices.h"
+#include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "exercises/verdict.h"
+#include "number/number.h"
 
 namespace {
 
-constexpr int kBack = -1;
-constexpr int kAddition = 1;
-constexpr int kSubtraction = 2;
 constexpr int kSignChange = 3;
 // Bounds the string a typed bit count can make Velmora draw and print.
 constexpr int kMaxSignChangeBits = 1024;
 
 int askOperationChoice() {
-  for (;;) {
-    std::cout << "\nQuale operazione vuoi eseguire?" << std::endl;
-    std::cout << "1) Somma;" << std::endl;
-    std::cout << "2) Sottrazione;" << std::endl;
-    std::cout << "3) Operazione di cambiamento del segno." << std::endl;
-    std::cout << texts::kBackHint << std::endl;
-    std::cout << "Operazione: ";
-    const auto choice = readInt();
-    if (choice == kBack || choice == kAddition || choice == kSubtraction || choice == kSignChange) {
-      return *choice;
-    }
-    std::cout << texts::kNoSuchChoice << std::endl << std::endl;
-  }
+  const std::string menu =
+      "\nQuale operazione vuoi eseguire?\n1) Somma;\n2) Sottrazione;\n"
+      "3) Operazione di cambiamento del segno.\n" +
+      std::string(texts::kBackHint) + "Operazione: ";
+  return askChoice(menu, {choices::kBack, choices::kAddition, choices::kSubtraction, kSignChange},
+                   texts::kNoSuchChoice);
 }
 
 Number drawOperand(int width) {
@@ -59,7 +51,7 @@ struct ArithmeticKind {
   Number (*silent)(const Number& first, const Number& second);
   Number (*printed)(const Number& first, const Number& second);
   bool (*overflowed)(const Number& result, const Number& first, const Number& second);
-  const char* overflowText;
+  std::string_view overflowText;
 };
 
 const ArithmeticKind kAdditionExercise{
@@ -74,57 +66,54 @@ const ArithmeticKind kSubtractionExercise{
     [](const Number& r, const Number& a, const Number& b) { return r.isOverflowSub(a, b); },
     texts::kSubtractionOverflow};
 
-const char* overflowVerdict(const ArithmeticKind& kind, bool overflow) {
+std::string_view overflowVerdict(const ArithmeticKind& kind, bool overflow) {
   return overflow ? kind.overflowText : texts::kOverflowNone;
 }
 
 // After a right result: the overflow question and its verdict.
 void askOverflow(const ArithmeticKind& kind, bool overflow) {
-  std::cout << "Risultato corretto!" << std::endl;
-  std::cout << "Se e' presente overflow digita 1 altrimenti 0." << std::endl;
+  std::cout << "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n";
   if (readOverflowReply() == overflow) {
-    std::cout << "Esercitazione completata con successo!" << std::endl;
+    std::cout << "Esercitazione completata con successo!\n";
   } else {
-    std::cout << "Scelta errata!" << std::endl;
-    std::cout << overflowVerdict(kind, overflow) << std::endl;
+    std::cout << "Scelta errata!\n" << overflowVerdict(kind, overflow) << "\n";
   }
 }
 
 // After a wrong result: the printed procedure and the overflow verdict.
 void explainResult(const ArithmeticKind& kind, const Number& first, const Number& second) {
-  std::cout << "Risultato errato! Ecco il procedimento corretto: " << std::endl;
+  std::cout << "Risultato errato! Ecco il procedimento corretto: \n";
   const Number result = kind.printed(first, second);
-  std::cout << overflowVerdict(kind, kind.overflowed(result, first, second)) << std::endl;
+  std::cout << overflowVerdict(kind, kind.overflowed(result, first, second)) << "\n";
 }
 
 void arithmeticExercise(const ArithmeticKind& kind) {
   const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
   const Number first = drawOperand(width);
   const Number second = drawOperand(width);
-  std::cout << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =" << std::endl;
-  std::cout << "Inserire il risultato" << std::endl;
-  const std::string answer = readWord();
+  std::cout << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =\n";
+  std::cout << "Inserire il risultato\n";
+  const Word answer = readWord();
   const Number expected = kind.silent(first, second);
-  if (answer == expected.getCa2()) {
+  if (answer.is(expected.getCa2())) {
     askOverflow(kind, kind.overflowed(expected, first, second));
   } else {
     explainResult(kind, first, second);
   }
 }
 
+// Any count the exercise can draw and print is taken, not only the widths
+// the prompt suggests.
 int askSignChangeBits() {
-  for (;;) {
-    std::cout << "Inserire il numero di bit: 4, 8 o 16 -> ";
-    const auto count = readInt();
-    if (count >= 1 && count <= kMaxSignChangeBits) {
-      return *count;
-    }
-    printWidthRefusal();
-  }
+  return *askUntilAccepted(
+      [] { std::cout << "Inserire il numero di bit: 4, 8 o 16 -> "; }, [] { return readInt(); },
+      [](std::optional<int> count) {
+        return acceptIf(count >= 1 && count <= kMaxSignChangeBits, texts::kWrongWidth);
+      });
 }
 
 void signChangeExercise() {
-  std::cout << "\nEs. Operazione di Cambiamento del Segno" << std::endl << std::endl;
+  std::cout << "\nEs. Operazione di Cambiamento del Segno\n\n";
   const int count = askSignChangeBits();
   Number number;
   const std::string bits = number.buildOp(count);
@@ -132,21 +121,21 @@ void signChangeExercise() {
   number.setBit(count);
   number.setType(Number::kPureBinary);
   poseQuestion("n: " + bits + " --> -n: ");
-  const std::string answer = readWord();
-  closeExercise(answer == number.bin_ca2_noTxt(bits), [&] { number.bin_ca2(bits, false); });
+  const Word answer = readWord();
+  closeExercise(answer.is(number.bin_ca2_noTxt(bits)), [&] { number.bin_ca2(bits, false); });
 }
 
 }  // namespace
 
 int eserc_operaz() {
   const int choice = askOperationChoice();
-  if (choice == kBack) {
+  if (choice == choices::kBack) {
     return 1;
   }
   if (choice == kSignChange) {
     signChangeExercise();
   } else {
-    arithmeticExercise(choice == kSubtraction ? kSubtractionExercise : kAdditionExercise);
+    arithmeticExercise(choice == choices::kSubtraction ? kSubtractionExercise : kAdditionExercise);
   }
   return 0;
 }

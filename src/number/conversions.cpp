@@ -8,10 +8,10 @@
 std::string Number::dec_bin(int value) const {
   std::string digits;
   for (int n = value; n > 0; n /= 2) {
-    std::cout << n << " / 2 = " << n / 2 << " --> R = " << n % 2 << std::endl;
+    std::cout << n << " / 2 = " << n / 2 << " --> R = " << n % 2 << "\n";
     digits.insert(digits.begin(), static_cast<char>('0' + n % 2));
   }
-  std::cout << "\nDec: " << value << " --> Bin: " << digits << std::endl << std::endl;
+  std::cout << "\nDec: " << value << " --> Bin: " << digits << "\n\n";
   return digits;
 }
 
@@ -21,64 +21,61 @@ std::uint64_t Number::bin_dec(std::string s) const {
   for (int i = bit - 1; i >= 0; --i, ++exponent) {
     const char digit = s[static_cast<std::size_t>(i)];
     const std::uint64_t weight = bits::weight(digit, exponent);
-    std::cout << digit << " * (2^" << exponent << ") = " << weight << std::endl;
+    std::cout << digit << " * (2^" << exponent << ") = " << weight << "\n";
     sum += weight;
   }
-  std::cout << std::endl;
-  std::cout << "La somma dei resti e' pari a " << sum << std::endl;
+  std::cout << "\n";
+  std::cout << "La somma dei resti e' pari a " << sum << "\n";
   return sum;
 }
 
 std::string Number::dec_ca2(int value) {
   // Callers keep value within the width's range, so -value cannot overflow.
-  std::cout << "\n--- PROCEDIMENTO CONVERSIONE DEC-CA2 ---" << std::endl << std::endl;
+  std::cout << "\n--- PROCEDIMENTO CONVERSIONE DEC-CA2 ---\n\n";
   std::string result;
   if (value < 0) {
-    std::cout << "\t--- 1^ Passaggio ---" << std::endl;
-    std::cout << "\t--- PROCEDIMENTO CONVERSIONE DEC-BIN DEL VALORE ASSOLUTO ---" << std::endl
-              << std::endl;
+    std::cout << "\t--- 1^ Passaggio ---\n";
+    std::cout << "\t--- PROCEDIMENTO CONVERSIONE DEC-BIN DEL VALORE ASSOLUTO ---\n\n";
     bin = bits::zeroExtended(dec_bin(-value), bit);
-    std::cout << "\t--- 2^ Passaggio ---" << std::endl << std::endl;
+    std::cout << "\t--- 2^ Passaggio ---\n\n";
     result = bin_ca2(bin, false);
   } else {
     result = bits::zeroExtended(dec_bin(value), bit);
   }
-  std::cout << "\nDec: " << value << " --> Ca2: " << result << std::endl;
+  std::cout << "\nDec: " << value << " --> Ca2: " << result << "\n";
   return result;
 }
 
 std::int64_t Number::ca2_dec(std::string s) {
-  std::cout << "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---" << std::endl << std::endl;
+  std::cout << "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---\n\n";
   if (s.empty() || s.front() != '1') {
     const auto value = static_cast<std::int64_t>(bin_dec(s));
-    std::cout << "\nCa2: " << s << " --> Dec: " << value << std::endl;
+    std::cout << "\nCa2: " << s << " --> Dec: " << value << "\n";
     return value;
   }
-  std::cout << "\t--- 1^ Passaggio ---" << std::endl;
-  std::cout << "\t--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---" << std::endl
-            << std::endl;
+  std::cout << "\t--- 1^ Passaggio ---\n";
+  std::cout << "\t--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---\n\n";
   bin = ca2_bin(s);
-  std::cout << "\t--- 2^ Passaggio ---" << std::endl;
-  std::cout << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---" << std::endl << std::endl;
+  std::cout << "\t--- 2^ Passaggio ---\n";
+  std::cout << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---\n\n";
   const std::int64_t value = bits::negated(bin_dec(bin));
-  std::cout << "\nCa2: " << s << " --> Dec: " << value << std::endl;
+  std::cout << "\nCa2: " << s << " --> Dec: " << value << "\n";
   return value;
 }
 
 std::string Number::bin_ca2(std::string s, bool quiet) const {
   if (!quiet) {
-    std::cout << "\n--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---" << std::endl
-              << std::endl;
+    std::cout << "\n--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---\n\n";
   }
   const std::string flipped = bits::inverted(s, bit);
   for (const char digit : flipped) {
     std::cout << (digit == '1' ? "\n0 --> 1" : "\n1 --> 0");
   }
-  std::cout << std::endl << std::endl;
+  std::cout << "\n\n";
   const std::string result = bits::incremented(flipped);
-  std::cout << flipped << " + 1 = " << result << std::endl;
+  std::cout << flipped << " + 1 = " << result << "\n";
   if (!quiet) {
-    std::cout << "\nn: " << s << " --> -n: " << result << std::endl << std::endl;
+    std::cout << "\nn: " << s << " --> -n: " << result << "\n\n";
   }
   return result;
 }

@@ -27,7 +27,7 @@ std::string Number::dec_ca2_noTxt(int value) {
   } else {
     result = dec_bin_noTxt(value);
   }
-  std::cout << "\nDec: " << value << " --> Ca2: " << result << std::endl;
+  std::cout << "\nDec: " << value << " --> Ca2: " << result << "\n";
   return result;
 }
 

@@ -43,8 +43,7 @@ Number operator-(const Number& minuend, const Number& subtrahend) {
 }
 
 void Number::PrintSub(std::string minuend, std::string subtrahend, std::string result) {
-  std::cout << "Ricapitolando:\t" << minuend << " - " << subtrahend << " = " << result << std::endl
-            << std::endl;
+  std::cout << "Ricapitolando:\t" << minuend << " - " << subtrahend << " = " << result << "\n\n";
 }
 
 bool Number::isOverflowAdd(const Number& first, const Number& second) const {

@@ -1,40 +1,47 @@
 #include "screens/conversion_screen.h"
 
-#include <cmath>
+#include <cassert>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
-#include "number/number.h"
-#include "console/reader.h"
-#include "console/input_checks.h"
+#include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "number/number.h"
 
 namespace {
 
 // The widest string whose value converts exactly.
 constexpr std::size_t kMaxConvertibleBits = 64;
 
+struct Range {
+  std::int64_t lower;
+  std::int64_t upper;
+};
+
+// The values of a `width`-bit two's complement; width is 1 to 32.
+Range rangeOf(int width) {
+  assert(width >= 1 && width <= 32);
+  const std::int64_t half = std::int64_t{1} << (width - 1);
+  return {-half, half - 1};
+}
+
 int askValueInRange(int width) {
-  const double half = std::pow(2.0, width) / 2;
-  const double lower = -half;
-  const double upper = half - 1;
-  for (;;) {
-    std::cout << "Numero Decimale: ";
-    const auto value = readInt();
-    if (value && *value >= lower && *value <= upper) {
-      return *value;
-    }
-    std::cout << "\nNumero errato o probabilmente non idoneo al range consentito. Reinseriscilo."
-              << std::endl
-              << std::endl;
-    std::cout << "Range: da " << lower << " a +" << upper << std::endl;
-  }
+  const Range range = rangeOf(width);
+  const std::string refusal =
+      "\nNumero errato o probabilmente non idoneo al range consentito. Reinseriscilo.\n\n"
+      "Range: da " +
+      std::to_string(range.lower) + " a +" + std::to_string(range.upper) + "\n";
+  return *askUntilAccepted([] { std::cout << "Numero Decimale: "; }, [] { return readInt(); },
+                           [&](std::optional<int> value) {
+                             return acceptIf(
+                                 value && *value >= range.lower && *value <= range.upper, refusal);
+                           });
 }
 
 void convertDecimalToCa2() {
-  std::cout << "\nConversione Decimale (intero) - Compl a 2 (binario intero)" << std::endl
-            << std::endl;
+  std::cout << "\nConversione Decimale (intero) - Compl a 2 (binario intero)\n\n";
   const int width = askOfferedWidth(
       "A quanti bit vuoi effettuare la conversione?\nInserire il numero di bit (4, 8 o 16 bit): ");
   const int value = askValueInRange(width);
@@ -43,29 +50,20 @@ void convertDecimalToCa2() {
   number.setCa2(number.dec_ca2(value));
 }
 
-std::string askConvertibleCa2() {
-  for (;;) {
-    std::cout << "Numero Compl. a 2: ";
-    std::string word = readWord();
-    if (!isBinary(word)) {
-      std::cout << texts::kWrongNumber << std::endl << std::endl;
-    } else if (word.size() > kMaxConvertibleBits) {
-      std::cout << "\nNumero troppo lungo: il massimo consentito e' 64 bit. Reinseriscilo."
-                << std::endl
-                << std::endl;
-    } else {
-      return word;
-    }
+Refusal convertibleCa2Refusal(const Word& word) {
+  if (!word.binary) {
+    return std::string(texts::kWrongNumber) + "\n\n";
   }
+  return acceptIf(!word.cut && word.text.size() <= kMaxConvertibleBits,
+                  "\nNumero troppo lungo: il massimo consentito e' 64 bit. Reinseriscilo.\n\n");
 }
 
 void convertCa2ToDecimal() {
-  std::cout << "\nConversione Compl a 2 (binario intero) - Decimale (intero)." << std::endl
-            << std::endl;
-  const std::string word = askConvertibleCa2();
-  Number number(static_cast<int>(word.size()), Number::kTwosComplement, word);
-  std::cout << std::endl;
-  number.setDec(number.ca2_dec(word));
+  std::cout << "\nConversione Compl a 2 (binario intero) - Decimale (intero).\n\n";
+  const std::string bits = askWord("Numero Compl. a 2: ", convertibleCa2Refusal).text;
+  Number number(static_cast<int>(bits.size()), Number::kTwosComplement, bits);
+  std::cout << "\n";
+  number.setDec(number.ca2_dec(bits));
 }
 
 }  // namespace
@@ -76,6 +74,6 @@ void conversioni(int choice) {
   } else if (choice == 2) {
     convertCa2ToDecimal();
   } else if (choice != -1) {
-    std::cout << "ERRORE!" << std::endl << std::endl;
+    std::cout << "ERRORE!\n\n";
   }
 }
