@@ -86,7 +86,7 @@ int askOperation() {
 
 void runAddition(const Operands& operands) {
   std::cout << "\nL'operazione di somma viene svolta secondo le regole della somma tra numeri "
-               "binari.\nSe i due operandi sono discordi non c'e' possibilit\xE0 di overflow; "
+               "binari.\nSe i due operandi sono discordi non c'e' possibilita' di overflow; "
                "\nse invece sono concordi c'e' possibilita' di overflow: \nse il risultato "
                "ha segno discorde dagli operandi c'e' stato overflow.\n\n";
   const Number sum = operands.first + operands.second;
