@@ -22,12 +22,10 @@ class Number {
 
   Number() = default;
   explicit Number(int dec);
-  // Reseeds the C library's generator from the clock, then stores `s` in
-  // `bin` (type 1) or `ca2` (any other type) normalised to `bit` characters.
+  // Owes the generator a reseed from the clock, then stores `s` in `bin`
+  // (type 1) or `ca2` (any other type) normalised to `bit` characters.
+  // Copies and moves are the implicit member-wise ones: a Number is a value.
   Number(int bit, int type, std::string s);
-  Number(const Number&) = default;
-  Number& operator=(const Number&) = default;
-  ~Number() = default;
 
   void setBin(std::string s) { bin = std::move(s); }
   void setCa2(std::string s) { ca2 = std::move(s); }
@@ -81,8 +79,8 @@ class Number {
   bool isOverflowAdd(const Number& first, const Number& second) const;
   bool isOverflowSub(const Number& minuend, const Number& subtrahend) const;
 
-  // Random draws from the C library's generator: n bits, leftmost first (n
-  // draws), and one value of an n-bit range (one draw; n in 1..30).
+  // Random draws from Velmora's generator: n bits, leftmost first (n draws),
+  // and one value of an n-bit range (one draw; n in 1..30).
   std::string buildOp(int n) const;
   int buildOpDec(int n, int type) const;
 

@@ -34,6 +34,13 @@ Dialogue runSeeded(unsigned seed, const std::string& input) {
   return runDialogue(input);
 }
 
+// What a conversion or sign-change exercise prints after the answer: the
+// praise, or the wrong-answer text and the procedure `procedure` prints.
+template <typename Procedure>
+std::string verdictAfter(bool right, Procedure procedure) {
+  return right ? kRight : kWrong + printedBy(procedure);
+}
+
 void expectSegmentThenMainMenu(const Dialogue& dialogue, const std::string& segment) {
   EXPECT_EQ(dialogue.status, 0);
   EXPECT_NE(dialogue.output.find(segment + kMainMenu), std::string::npos) << "expected:\n"
@@ -52,19 +59,16 @@ class DecimalToCa2ExerciseTest : public testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DecimalToCa2ExerciseTest, ComparesTheWholeStringAndExplainsMistakes) {
   const DecimalCase& c = GetParam();
-  const unsigned seed = seedDrawing([&] { return Number().buildOpDec(c.width, 2); }, c.drawn);
+  const unsigned seed =
+      seedDrawing([&] { return Number().buildOpDec(c.width, Number::kTwosComplement); }, c.drawn);
   const Dialogue dialogue =
       runSeeded(seed, "3 1 1 " + std::to_string(c.width) + " " + c.answer + " 4\n");
 
   const std::string value = std::to_string(c.drawn);
   std::string segment = "Inserire la risposta:\nDec: " + value + " --> Ca2: " + "\nDec: " + value +
                         " --> Ca2: " + c.expected + "\n";
-  if (std::string(c.answer) == c.expected) {
-    segment += kRight;
-  } else {
-    Number twin = ofWidth(c.width);
-    segment += kWrong + printedBy([&] { twin.dec_ca2(c.drawn); });
-  }
+  Number twin = ofWidth(c.width);
+  segment += verdictAfter(std::string(c.answer) == c.expected, [&] { twin.dec_ca2(c.drawn); });
   expectSegmentThenMainMenu(dialogue, segment);
 }
 
@@ -92,12 +96,8 @@ TEST_P(Ca2ToDecimalExerciseTest, ComparesIntegersAndExplainsMistakes) {
       runSeeded(seed, "3 1 2 " + std::to_string(c.width) + " " + c.answer + " 4\n");
 
   std::string segment = "Inserire la risposta:\nCa2: " + std::string(c.drawn) + " --> Dec: ";
-  if (c.right) {
-    segment += kRight;
-  } else {
-    Number twin = ofWidth(c.width);
-    segment += kWrong + printedBy([&] { twin.ca2_dec(c.drawn); });
-  }
+  Number twin = ofWidth(c.width);
+  segment += verdictAfter(c.right, [&] { twin.ca2_dec(c.drawn); });
   expectSegmentThenMainMenu(dialogue, segment);
 }
 
@@ -190,12 +190,8 @@ TEST_P(SignChangeExerciseTest, ComparesTheWholeString) {
       "\nEs. Operazione di Cambiamento del Segno\n\n"
       "Inserire il numero di bit: 4, 8 o 16 -> Inserire la risposta:\nn: " +
       std::string(c.drawn) + " --> -n: ";
-  if (c.right) {
-    segment += kRight;
-  } else {
-    const Number twin = ofWidth(4);
-    segment += kWrong + printedBy([&] { twin.bin_ca2(c.drawn, false); });
-  }
+  const Number twin = ofWidth(4);
+  segment += verdictAfter(c.right, [&] { twin.bin_ca2(c.drawn, false); });
   expectSegmentThenMainMenu(dialogue, segment);
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 Number operand(const std::string& bits) {
-  return Number(static_cast<int>(bits.size()), 2, bits);
+  return Number(static_cast<int>(bits.size()), Number::kTwosComplement, bits);
 }
 
 // The carry row the block prints: the text between "'RIPORTO': \t" and the line feed.

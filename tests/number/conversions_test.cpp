@@ -113,7 +113,7 @@ class WideCa2ToDecimalTest : public testing::TestWithParam<WideCase> {};
 
 TEST_P(WideCa2ToDecimalTest, ConvertsExactlyUpTo64Bits) {
   const WideCase& c = GetParam();
-  Number number(static_cast<int>(c.bits.size()), 2, c.bits);
+  Number number(static_cast<int>(c.bits.size()), Number::kTwosComplement, c.bits);
   std::int64_t result = 0;
   const std::string printed = printedBy([&] { result = number.ca2_dec(c.bits); });
   EXPECT_EQ(result, c.value);

@@ -28,17 +28,18 @@ TEST_P(NormalisationTest, CutsOrExtendsToTheWidth) {
   EXPECT_EQ(number.getType(), c.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormalisationTest,
-                         testing::Values(NormalisationCase{4, 1, "101", "0101", ""},
-                                         NormalisationCase{4, 2, "101", "", "1101"},
-                                         NormalisationCase{4, 2, "011", "", "0011"},
-                                         NormalisationCase{4, 2, "110101", "", "1101"},
-                                         NormalisationCase{4, 1, "110101", "1101", ""},
-                                         NormalisationCase{8, 2, "1", "", "11111111"},
-                                         NormalisationCase{4, 1, "1010", "1010", ""},
-                                         NormalisationCase{4, 2, "0110", "", "0110"},
-                                         NormalisationCase{4, 3, "101", "", "1101"},
-                                         NormalisationCase{0, 2, "101", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormalisationTest,
+    testing::Values(NormalisationCase{4, Number::kPureBinary, "101", "0101", ""},
+                    NormalisationCase{4, Number::kTwosComplement, "101", "", "1101"},
+                    NormalisationCase{4, Number::kTwosComplement, "011", "", "0011"},
+                    NormalisationCase{4, Number::kTwosComplement, "110101", "", "1101"},
+                    NormalisationCase{4, Number::kPureBinary, "110101", "1101", ""},
+                    NormalisationCase{8, Number::kTwosComplement, "1", "", "11111111"},
+                    NormalisationCase{4, Number::kPureBinary, "1010", "1010", ""},
+                    NormalisationCase{4, Number::kTwosComplement, "0110", "", "0110"},
+                    NormalisationCase{4, 3, "101", "", "1101"},
+                    NormalisationCase{0, Number::kTwosComplement, "101", "", ""}));
 
 TEST(NumberRecord, FieldsNoConstructorSetsStartAtZero) {
   const Number blank;
@@ -53,7 +54,7 @@ TEST(NumberRecord, FieldsNoConstructorSetsStartAtZero) {
 }
 
 TEST(NumberRecord, SettersStoreStringsWithoutNormalising) {
-  Number number(4, 2, "0000");
+  Number number(4, Number::kTwosComplement, "0000");
   number.setCa2("1");
   number.setBin("10101");
   EXPECT_EQ(number.getCa2(), "1");
@@ -61,7 +62,7 @@ TEST(NumberRecord, SettersStoreStringsWithoutNormalising) {
 }
 
 TEST(NumberRecord, CopiesAreIndependentValues) {
-  Number source(8, 2, "101");
+  Number source(8, Number::kTwosComplement, "101");
   source.setBin("00000011");
   source.setDec(-3);
 
@@ -73,7 +74,7 @@ TEST(NumberRecord, CopiesAreIndependentValues) {
     EXPECT_EQ(copy->getCa2(), "11111101");
     EXPECT_EQ(copy->getDec(), -3);
     EXPECT_EQ(copy->getBit(), 8);
-    EXPECT_EQ(copy->getType(), 2);
+    EXPECT_EQ(copy->getType(), Number::kTwosComplement);
     copy->setCa2("0");
     copy->setBin("1");
   }
