@@ -8,6 +8,7 @@
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "exercises/drawn_numbers.h"
 #include "exercises/verdict.h"
 #include "number/number.h"
 
@@ -23,10 +24,8 @@ int askConversionKind() {
 
 void decimalToCa2Exercise(int width) {
   std::cout << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)\n\n";
-  Number number;
-  const int value = number.buildOpDec(width, Number::kTwosComplement);
-  number.setDec(value);
-  number.setBit(width);
+  Number number = drawnValue(width);
+  const auto value = static_cast<int>(number.getDec());
   poseQuestion("Dec: " + std::to_string(value) + " --> Ca2: ");
   const Word answer = readWord();
   const bool right = answer.is(number.dec_ca2_noTxt(value));
@@ -35,11 +34,8 @@ void decimalToCa2Exercise(int width) {
 
 void ca2ToDecimalExercise(int width) {
   std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)\n\n";
-  Number number;
-  const std::string bits = number.buildOp(width);
-  number.setCa2(bits);
-  number.setBit(width);
-  number.setType(Number::kTwosComplement);
+  Number number = drawnBits(width, Number::kTwosComplement);
+  const std::string bits = number.getCa2();
   poseQuestion("Ca2: " + bits + " --> Dec: ");
   // A word that is not a 32-bit number is simply a wrong answer.
   const auto answer = readInt();

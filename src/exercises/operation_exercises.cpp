@@ -9,6 +9,7 @@
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "exercises/drawn_numbers.h"
 #include "exercises/verdict.h"
 #include "number/number.h"
 
@@ -25,14 +26,6 @@ int askOperationChoice() {
       std::string(texts::kBackHint) + "Operazione: ";
   return askChoice(menu, {choices::kBack, choices::kAddition, choices::kSubtraction, kSignChange},
                    texts::kNoSuchChoice);
-}
-
-Number drawOperand(int width) {
-  Number operand;
-  operand.setCa2(operand.buildOp(width));
-  operand.setType(Number::kTwosComplement);
-  operand.setBit(width);
-  return operand;
 }
 
 // The reply to the overflow question: 0 for no, 1 for yes; anything else
@@ -89,8 +82,8 @@ void explainResult(const ArithmeticKind& kind, const Number& first, const Number
 
 void arithmeticExercise(const ArithmeticKind& kind) {
   const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
-  const Number first = drawOperand(width);
-  const Number second = drawOperand(width);
+  const Number first = drawnBits(width, Number::kTwosComplement);
+  const Number second = drawnBits(width, Number::kTwosComplement);
   std::cout << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =\n";
   std::cout << "Inserire il risultato\n";
   const Word answer = readWord();
@@ -115,11 +108,8 @@ int askSignChangeBits() {
 void signChangeExercise() {
   std::cout << "\nEs. Operazione di Cambiamento del Segno\n\n";
   const int count = askSignChangeBits();
-  Number number;
-  const std::string bits = number.buildOp(count);
-  number.setBin(bits);
-  number.setBit(count);
-  number.setType(Number::kPureBinary);
+  const Number number = drawnBits(count, Number::kPureBinary);
+  const std::string bits = number.getBin();
   poseQuestion("n: " + bits + " --> -n: ");
   const Word answer = readWord();
   closeExercise(answer.is(number.bin_ca2_noTxt(bits)), [&] { number.bin_ca2(bits, false); });
