@@ -1,0 +1,27 @@
+# Fails when a source file includes a header of a layer above its own.
+cmake_minimum_required(VERSION 3.25)
+# Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+set(allowed_number number)
+set(allowed_console console number)
+set(allowed_screens screens console number)
+set(allowed_exercises exercises console number)
+set(allowed_dialogue dialogue screens exercises console number)
+
+set(violations "")
+foreach(layer number console screens exercises dialogue)
+  file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
+      if(NOT target IN_LIST allowed_${layer})
+        list(APPEND violations "${file}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n" report)
+  message(FATAL_ERROR "includes that point up a layer:\n${report}")
+endif()
