@@ -1,198 +1,270 @@
-// Measures the built velmora binary: start-to-exit time of a session that
-// only quits, the cost per interaction of a long scripted session, the peak
-// memory, and (under strace) the write calls against the line ends written.
-#include <fcntl.h>
-#include <sys/resource.h>
+// Measures a release build of velmora against floor programs built in the
+// same run: CPU time of a long scripted session on a pipe, /dev/null and a
+// file, start-to-exit time, write calls, peak memory over short and long
+// sessions and over a huge word, and answer-to-prompt latency on a
+// pseudo-terminal. Prints one Markdown table.
+// Usage: velmora_bench BUILD_DIR [INTERACTIONS [HUGE_WORD_LENGTH]]
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <random>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "child.h"
+#include "report.h"
+#include "sessions.h"
+#include "terminal_latency.h"
+#include "write_count.h"
 
 namespace {
 
-struct Measurement {
-  double seconds = 0;
-  long peakKilobytes = 0;
-  std::size_t outputBytes = 0;
-  std::size_t lineEnds = 0;
+constexpr int kSessionRuns = 5;
+constexpr int kStartRuns = 200;
+constexpr int kTracedInteractions = 5000;
+constexpr int kShortInteractions = 1000;
+constexpr int kLongInteractions = 100000;
+constexpr int kLatencyConversions = 100;  // four answers each
+constexpr std::uint64_t kHugeWordAddressLimit = std::uint64_t{256} << 20;
+constexpr long kRssNoise = 64;  // KiB: a few pages either way are not growth
+
+struct Programs {
+  std::string velmora;
+  std::string floorSession;
+  std::string floorResponder;
+  std::string floorHello;
 };
 
-// Runs `argv` with `inputPath` as standard input and reads all it prints.
-Measurement measure(const std::vector<std::string>& argv, const std::string& inputPath) {
-  int output[2];
-  if (pipe(output) != 0) {
-    std::perror("pipe");
+struct Context {
+  Programs programs;
+  std::string work;
+  int interactions = 20000;
+  std::uint64_t hugeWordLength = 1000000000;
+};
+
+Launch fromFile(const std::vector<std::string>& argv, const std::string& input,
+                Sink sink = Sink::kPipe, const std::string& output = "") {
+  Launch launch;
+  launch.argv = argv;
+  launch.inputPath = input;
+  launch.sink = sink;
+  launch.outputPath = output;
+  return launch;
+}
+
+std::string kibibytes(long value) {
+  return std::to_string(value) + " KiB";
+}
+
+// Records velmora's output for `input`, so that a floor can replay it.
+std::string recordVelmora(const Context& context, const std::string& input,
+                          const std::string& name) {
+  const std::string output = context.work + "/" + name + ".out";
+  runToSuccess(fromFile({context.programs.velmora}, input, Sink::kFile, output));
+  return output;
+}
+
+Row sessionCpuRow(const Context& context, const std::string& input, const std::string& recorded,
+                  Sink sink, const char* destination) {
+  const Launch velmora =
+      fromFile({context.programs.velmora}, input, sink, context.work + "/velmora_session.out");
+  const Launch floor = fromFile({context.programs.floorSession, recorded}, input, sink,
+                                context.work + "/floor_session.out");
+  std::vector<double> velmoraCpu;
+  std::vector<double> floorCpu;
+  for (int run = 0; run < kSessionRuns; ++run) {
+    const Outcome mine = runToSuccess(velmora);
+    const Outcome theirs = runToSuccess(floor);
+    if (mine.pipedBytes != theirs.pipedBytes) {
+      std::fprintf(stderr, "velmora_bench: velmora and the floor wrote different amounts\n");
+      std::exit(1);
+    }
+    velmoraCpu.push_back(mine.cpuSeconds);
+    floorCpu.push_back(theirs.cpuSeconds);
+  }
+  const double figure = median(velmoraCpu);
+  const double base = median(floorCpu);
+  return {"CPU time (user+sys), " + std::to_string(context.interactions) +
+              " interactions, output to " + destination + ", median of " +
+              std::to_string(kSessionRuns),
+          cell("%.1f ms", figure * 1e3),
+          cell("%.1f ms", base * 1e3),
+          ratioCell(figure, base),
+          "within 1.5x",
+          figure <= 1.5 * base};
+}
+
+Row startToExitRow(const Context& context) {
+  const std::string quit = context.work + "/quit.in";
+  writeText(quit, "4\n");
+  const Launch velmora = fromFile({context.programs.velmora}, quit);
+  const Launch floor = fromFile({context.programs.floorHello}, quit);
+  std::vector<double> velmoraTimes;
+  std::vector<double> floorTimes;
+  for (int run = 0; run < kStartRuns; ++run) {
+    velmoraTimes.push_back(runToSuccess(velmora).wallSeconds);
+    floorTimes.push_back(runToSuccess(floor).wallSeconds);
+  }
+  const double figure = median(velmoraTimes);
+  const double base = median(floorTimes);
+  return {
+      "start to exit, the quit entry alone (floor: one line printed with iostreams), median "
+      "of " +
+          std::to_string(kStartRuns),
+      cell("%.3f ms", figure * 1e3),
+      cell("%.3f ms", base * 1e3),
+      ratioCell(figure, base),
+      "within 1.1x",
+      figure <= 1.1 * base};
+}
+
+Row writeCallsRow(const Context& context) {
+  const std::string input = context.work + "/traced.in";
+  writeMixedSession(input, kTracedInteractions);
+  const std::string recorded = recordVelmora(context, input, "traced");
+  const long mine = countWriteCalls({context.programs.velmora}, input, context.work);
+  const long theirs =
+      countWriteCalls({context.programs.floorSession, recorded}, input, context.work);
+  const std::string measure = "write calls per 1,000 interactions (strace -f, " +
+                              std::to_string(kTracedInteractions) + " interactions to a pipe)";
+  if (mine < 0) {
+    return {measure, "strace missing", "-", "-", "under 20", false};
+  }
+  const double perThousand = 1000.0 * static_cast<double>(mine) / kTracedInteractions;
+  const double floorPerThousand = 1000.0 * static_cast<double>(theirs) / kTracedInteractions;
+  return {measure,
+          cell("%.1f", perThousand),
+          cell("%.1f", floorPerThousand),
+          ratioCell(perThousand, floorPerThousand),
+          "under 20",
+          perThousand < 20};
+}
+
+long sessionPeak(const Context& context, int interactions) {
+  const std::string input = context.work + "/peak.in";
+  writeMixedSession(input, interactions);
+  return runToSuccess(fromFile({context.programs.velmora}, input, Sink::kDevNull)).peakKibibytes;
+}
+
+Row sessionPeakRow(const Context& context) {
+  const long longPeak = sessionPeak(context, kLongInteractions);
+  const long shortPeak = sessionPeak(context, kShortInteractions);
+  return {"peak memory (max RSS), " + std::to_string(kLongInteractions) +
+              " interactions (floor: the same for " + std::to_string(kShortInteractions) + ")",
+          kibibytes(longPeak),
+          kibibytes(shortPeak),
+          ratioCell(static_cast<double>(longPeak), static_cast<double>(shortPeak)),
+          "no growth (+" + std::to_string(kRssNoise) + " KiB of page noise)",
+          longPeak <= shortPeak + kRssNoise};
+}
+
+Row latencyRow(const Context& context) {
+  const std::vector<Step> steps = conversionSteps(kLatencyConversions);
+  const std::string input = context.work + "/latency.in";
+  writeText(input, typedAnswers(steps));
+  const std::string recorded = recordVelmora(context, input, "latency");
+  const std::string lengths = context.work + "/latency.pieces";
+  writePieceLengths(recorded, kMainMenuPrompt, steps, lengths);
+  const double figure =
+      median(answerToPromptTimes({context.programs.velmora}, kMainMenuPrompt, steps));
+  const double base = median(answerToPromptTimes(
+      {context.programs.floorResponder, recorded, lengths}, kMainMenuPrompt, steps));
+  return {
+      "answer to next prompt on a pseudo-terminal (floor: the same bytes replayed), median "
+      "of " +
+          std::to_string(steps.size()) + " answers",
+      cell("%.1f us", figure * 1e6),
+      cell("%.1f us", base * 1e6),
+      ratioCell(figure, base),
+      "under 100 us",
+      figure < 100e-6};
+}
+
+// Feeds `before`, a word of `length` ones and `after` through a pipe.
+Outcome runWithWord(const Context& context, const std::string& before, std::uint64_t length,
+                    const std::string& after) {
+  pid_t writer = 0;
+  const int input = streamHugeWord(before, length, after, &writer);
+  Launch launch;
+  launch.argv = {context.programs.velmora};
+  launch.inputFd = input;
+  launch.sink = Sink::kDevNull;
+  launch.addressSpaceLimit = kHugeWordAddressLimit;
+  const Outcome outcome = runChild(launch);
+  close(input);
+  waitpid(writer, nullptr, 0);
+  return outcome;
+}
+
+Row hugeWordRow(const Context& context, const std::string& where, const std::string& before,
+                std::uint64_t shortLength, const std::string& after) {
+  const Outcome normal = runWithWord(context, before, shortLength, after);
+  const Outcome huge = runWithWord(context, before, context.hugeWordLength, after);
+  const std::string measure = "peak memory (max RSS), a word of " +
+                              std::to_string(context.hugeWordLength) + " ones " + where +
+                              " (floor: the same with " + std::to_string(shortLength) + " ones)";
+  const std::string goal = "within 1 MiB";
+  if (normal.exitStatus != 0) {
+    std::fprintf(stderr, "velmora_bench: the short-word session failed\n");
     std::exit(1);
   }
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open(inputPath.c_str(), O_RDONLY);
-    dup2(input, STDIN_FILENO);
-    dup2(output[1], STDOUT_FILENO);
-    close(output[0]);
-    std::vector<char*> args;
-    for (const std::string& arg : argv) {
-      args.push_back(const_cast<char*>(arg.c_str()));
-    }
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
+  if (huge.exitStatus != 0) {
+    const std::string failure = huge.signal != 0 ? "killed by signal " + std::to_string(huge.signal)
+                                                 : "status " + std::to_string(huge.exitStatus);
+    return {measure,
+            failure + " under a 256 MiB address-space limit",
+            kibibytes(normal.peakKibibytes),
+            "-",
+            goal,
+            false};
   }
-  close(output[1]);
-  Measurement result;
-  char chunk[1 << 16];
-  for (ssize_t n; (n = read(output[0], chunk, sizeof chunk)) > 0;) {
-    result.outputBytes += static_cast<std::size_t>(n);
-    result.lineEnds += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
-  }
-  close(output[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  result.peakKilobytes = usage.ru_maxrss;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::cerr << argv[0] << " did not end with status 0\n";
-    std::exit(1);
-  }
-  return result;
-}
-
-std::string randomBits(std::mt19937& random, int count) {
-  std::string bits;
-  for (int i = 0; i < count; ++i) {
-    bits += static_cast<char>('0' + random() % 2);
-  }
-  return bits;
-}
-
-// A session of `count` interactions, each a whole visit from the main menu:
-// conversions both ways, sign changes, additions, subtractions and exercises.
-std::string longSession(int count) {
-  std::mt19937 random(2026);
-  std::string session;
-  const int widths[] = {4, 8, 16};
-  for (int i = 0; i < count; ++i) {
-    const int width = widths[random() % 3];
-    const int half = 1 << (width - 1);
-    const int value = static_cast<int>(random() % static_cast<unsigned>(2 * half)) - half;
-    const std::string a = randomBits(random, width);
-    const std::string b = randomBits(random, width);
-    switch (i % 8) {
-      case 0:
-        session += "1 1 " + std::to_string(width) + " " + std::to_string(value);
-        break;
-      case 1:
-        session += "1 2 " + a;
-        break;
-      case 2:
-        session += "2 1 0" + a;
-        break;
-      case 3:
-        session += "2 2 " + std::to_string(width) + " " + a + " " + b + " 1";
-        break;
-      case 4:
-        session += "2 2 " + std::to_string(width) + " " + a + " " + b + " 2";
-        break;
-      case 5:
-        session += "3 1 " + std::to_string(1 + i % 2) + " " + std::to_string(width) + " " + a;
-        break;
-      case 6:  // a wrong result, so the whole procedure is printed and no overflow reply read
-        session += "3 2 " + std::to_string(1 + i % 2) + " " + std::to_string(width) + " x";
-        break;
-      default:
-        session += "3 2 3 " + std::to_string(width) + " " + a;
-        break;
-    }
-    session += "\n";
-  }
-  return session + "4\n";
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
-
-// Traces the write calls of a shorter session and sorts them by how the
-// written text ends: a line end flushes after a line feed, a prompt is
-// flushed when the reader waits for its answer and always ends in a blank.
-void countWrites(const std::string& velmora, int interactions) {
-  const std::string input = "/tmp/velmora_bench_traced.in";
-  const std::string trace = "/tmp/velmora_bench_trace.txt";
-  writeFile(input, longSession(interactions));
-  measure({"/usr/bin/strace", "-qq", "-s", "65536", "-e", "trace=write", "-o", trace, velmora},
-          input);
-  std::ifstream lines(trace);
-  std::size_t lineEnds = 0;
-  std::size_t prompts = 0;
-  std::size_t others = 0;
-  for (std::string line; std::getline(lines, line);) {
-    const auto close = line.rfind("\", ");
-    if (line.rfind("write(1, ", 0) != 0 || close == std::string::npos) {
-      continue;
-    }
-    const std::string_view text(line.data(), close);
-    if (text.ends_with("\\n")) {
-      ++lineEnds;
-    } else if (text.ends_with(" ")) {
-      ++prompts;
-    } else {
-      ++others;
-    }
-  }
-  std::printf(
-      "write calls over %d interactions: %zu after a line end, %zu for a waiting prompt, "
-      "%zu other\n",
-      interactions, lineEnds, prompts, others);
+  return {
+      measure,
+      kibibytes(huge.peakKibibytes),
+      kibibytes(normal.peakKibibytes),
+      ratioCell(static_cast<double>(huge.peakKibibytes), static_cast<double>(normal.peakKibibytes)),
+      goal,
+      huge.peakKibibytes <= normal.peakKibibytes + 1024};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: velmora_bench VELMORA [INTERACTIONS]\n";
+    std::fputs("usage: velmora_bench BUILD_DIR [INTERACTIONS [HUGE_WORD_LENGTH]]\n", stderr);
     return 2;
   }
-  const std::string velmora = argv[1];
-  const int interactions = argc > 2 ? std::stoi(argv[2]) : 20000;
-  const std::string quitInput = "/tmp/velmora_bench_quit.in";
-  const std::string longInput = "/tmp/velmora_bench_long.in";
-  writeFile(quitInput, "4\n");
-  writeFile(longInput, longSession(interactions));
-
-  std::vector<double> quitTimes;
-  for (int i = 0; i < 200; ++i) {
-    quitTimes.push_back(measure({velmora}, quitInput).seconds);
+  const std::string build = argv[1];
+  Context context;
+  context.programs = {build + "/velmora", build + "/floor_session", build + "/floor_responder",
+                      build + "/floor_hello"};
+  context.work = "/tmp/velmora_bench";
+  if (argc > 2) {
+    context.interactions = std::stoi(argv[2]);
   }
-  std::sort(quitTimes.begin(), quitTimes.end());
-
-  Measurement best;
-  for (int i = 0; i < 3; ++i) {
-    const Measurement run = measure({velmora}, longInput);
-    if (i == 0 || run.seconds < best.seconds) {
-      best = run;
-    }
+  if (argc > 3) {
+    context.hugeWordLength = std::stoull(argv[3]);
   }
+  mkdir(context.work.c_str(), 0755);
 
-  std::printf("start to exit, quit only (median of 200): %.2f ms\n", quitTimes[100] * 1e3);
-  std::printf("long session: %d interactions in %.3f s, %.1f us per interaction\n", interactions,
-              best.seconds, best.seconds * 1e6 / interactions);
-  std::printf("long session output: %zu bytes, %zu line feeds\n", best.outputBytes, best.lineEnds);
-  std::printf("peak memory (max RSS) of the long session: %ld KiB\n", best.peakKilobytes);
+  const std::string session = context.work + "/session.in";
+  writeMixedSession(session, context.interactions);
+  const std::string recorded = recordVelmora(context, session, "session");
 
-  if (access("/usr/bin/strace", X_OK) == 0) {
-    countWrites(velmora, interactions / 10);
-  } else {
-    std::printf("write calls: strace not found, not counted\n");
-  }
+  std::vector<Row> rows;
+  rows.push_back(sessionCpuRow(context, session, recorded, Sink::kPipe, "a pipe"));
+  rows.push_back(sessionCpuRow(context, session, recorded, Sink::kDevNull, "/dev/null"));
+  rows.push_back(sessionCpuRow(context, session, recorded, Sink::kFile, "a file"));
+  rows.push_back(startToExitRow(context));
+  rows.push_back(writeCallsRow(context));
+  rows.push_back(sessionPeakRow(context));
+  rows.push_back(latencyRow(context));
+  rows.push_back(hugeWordRow(context, "at the two's-complement-to-decimal prompt (1 2 WORD)",
+                             "1 2 ", 65, " 1011 4\n"));
+  rows.push_back(
+      hugeWordRow(context, "as a bit-string operand (2 2 8 WORD)", "2 2 8 ", 8, " 0001 1 4\n"));
+  printTable(rows);
   return 0;
 }

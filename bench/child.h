@@ -1,0 +1,37 @@
+// Starts a measured program with chosen standard streams and collects what
+// the kernel accounts to it alone: CPU time, peak resident memory, status.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Where the measured program's standard output goes.
+enum class Sink { kPipe, kDevNull, kFile };
+
+struct Launch {
+  std::vector<std::string> argv;
+  std::string inputPath;  // standard input, unless inputFd is set
+  int inputFd = -1;
+  Sink sink = Sink::kPipe;
+  std::string outputPath;               // for Sink::kFile
+  std::uint64_t addressSpaceLimit = 0;  // bytes, 0 for none
+};
+
+struct Outcome {
+  double wallSeconds = 0;
+  double cpuSeconds = 0;  // user + system
+  long peakKibibytes = 0;
+  int exitStatus = -1;  // -1 when a signal ended it
+  int signal = 0;
+  std::uint64_t pipedBytes = 0;  // what the pipe carried, for Sink::kPipe
+};
+
+// Runs the program to its end; the bench drains a piped output as it comes.
+Outcome runChild(const Launch& launch);
+
+// Runs it and stops the whole benchmark unless it ended with status 0.
+Outcome runToSuccess(const Launch& launch);
+
+// Reports a failed system call and stops the benchmark.
+[[noreturn]] void failWith(const std::string& what);
