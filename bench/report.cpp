@@ -27,3 +27,15 @@ std::string cell(const char* format, double value) {
 std::string ratioCell(double figure, double floor) {
   return floor > 0 ? cell("%.2fx", figure / floor) : "-";
 }
+
+std::string grouped(std::uint64_t value) {
+  const std::string digits = std::to_string(value);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) {
+      text += ',';
+    }
+    text += digits[i];
+  }
+  return text;
+}

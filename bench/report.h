@@ -2,6 +2,7 @@
 // them, the goal and whether it is met, printed as a Markdown table.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,6 @@ double median(std::vector<double> values);
 // Formats with printf-style `format`, for the table's cells.
 std::string cell(const char* format, double value);
 std::string ratioCell(double figure, double floor);
+
+// Writes 20000 as "20,000".
+std::string grouped(std::uint64_t value);

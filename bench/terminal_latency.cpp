@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "child.h"
@@ -100,25 +102,57 @@ class Terminal {
   std::string shown_;
 };
 
+// Keeps the bench and the programs it starts on one processor while it
+// lives. A wake-up on another processor costs tens of microseconds on a
+// virtual machine, and whether a program gets one depends on where the
+// system happened to place it, not on the program.
+class OneProcessor {
+ public:
+  OneProcessor() {
+    sched_getaffinity(0, sizeof saved_, &saved_);
+    const int processor = sched_getcpu();
+    if (processor >= 0) {
+      cpu_set_t only;
+      CPU_ZERO(&only);
+      CPU_SET(processor, &only);
+      sched_setaffinity(0, sizeof only, &only);
+    }
+  }
+  ~OneProcessor() { sched_setaffinity(0, sizeof saved_, &saved_); }
+  OneProcessor(const OneProcessor&) = delete;
+  OneProcessor& operator=(const OneProcessor&) = delete;
+
+ private:
+  cpu_set_t saved_{};
+};
+
 }  // namespace
 
-std::vector<double> answerToPromptTimes(const std::vector<std::string>& argv,
-                                        const std::string& firstPrompt,
-                                        const std::vector<Step>& steps) {
-  Terminal terminal(argv);
-  terminal.waitFor(firstPrompt);
-  std::vector<double> times;
-  for (const Step& step : steps) {
-    const auto typed = Clock::now();
-    terminal.type(step.answer);
-    terminal.waitFor(step.nextPrompt);
-    times.push_back(std::chrono::duration<double>(Clock::now() - typed).count());
+std::vector<std::vector<double>> answerToPromptTimes(
+    const std::vector<std::vector<std::string>>& programs, const std::string& firstPrompt,
+    const std::vector<Step>& steps) {
+  const OneProcessor pinned;
+  std::vector<std::unique_ptr<Terminal>> terminals;
+  for (const auto& argv : programs) {
+    terminals.push_back(std::make_unique<Terminal>(argv));
+    terminals.back()->waitFor(firstPrompt);
   }
-  terminal.type("4");
-  if (terminal.exitStatus() != 0) {
-    std::fprintf(stderr, "velmora_bench: %s did not end with status 0 on the terminal\n",
-                 argv[0].c_str());
-    std::exit(1);
+  std::vector<std::vector<double>> times(programs.size());
+  for (const Step& step : steps) {
+    for (std::size_t i = 0; i < terminals.size(); ++i) {
+      const auto typed = Clock::now();
+      terminals[i]->type(step.answer);
+      terminals[i]->waitFor(step.nextPrompt);
+      times[i].push_back(std::chrono::duration<double>(Clock::now() - typed).count());
+    }
+  }
+  for (std::size_t i = 0; i < terminals.size(); ++i) {
+    terminals[i]->type("4");
+    if (terminals[i]->exitStatus() != 0) {
+      std::fprintf(stderr, "velmora_bench: %s did not end with status 0 on the terminal\n",
+                   programs[i][0].c_str());
+      std::exit(1);
+    }
   }
   return times;
 }

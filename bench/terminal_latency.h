@@ -7,13 +7,14 @@
 
 #include "sessions.h"
 
-// Runs `argv` on a fresh pseudo-terminal (no echo, no output processing),
-// waits for `firstPrompt`, then types each step's answer and waits for its
-// next prompt; finally types the quit entry. Returns one time per step, in
-// seconds.
-std::vector<double> answerToPromptTimes(const std::vector<std::string>& argv,
-                                        const std::string& firstPrompt,
-                                        const std::vector<Step>& steps);
+// Runs each program on a fresh pseudo-terminal (no echo, no output
+// processing), waits for `firstPrompt`, then types each step's answer and
+// waits for its next prompt, taking the programs in turn at every step so
+// that all of them meet the same load on the machine; finally types the quit
+// entry. Returns, for each program, one time per step in seconds.
+std::vector<std::vector<double>> answerToPromptTimes(
+    const std::vector<std::vector<std::string>>& programs, const std::string& firstPrompt,
+    const std::vector<Step>& steps);
 
 // Splits the output velmora recorded for `steps` (typed all at once) into
 // the pieces shown before the first prompt and after each answer, and

@@ -22,7 +22,8 @@
 namespace {
 
 constexpr int kSessionRuns = 5;
-constexpr int kStartRuns = 200;
+constexpr int kStartRuns = 300;
+constexpr int kPeakRuns = 5;
 constexpr int kTracedInteractions = 5000;
 constexpr int kShortInteractions = 1000;
 constexpr int kLongInteractions = 100000;
@@ -55,7 +56,7 @@ Launch fromFile(const std::vector<std::string>& argv, const std::string& input,
 }
 
 std::string kibibytes(long value) {
-  return std::to_string(value) + " KiB";
+  return grouped(static_cast<std::uint64_t>(value)) + " KiB";
 }
 
 // Records velmora's output for `input`, so that a floor can replay it.
@@ -86,7 +87,7 @@ Row sessionCpuRow(const Context& context, const std::string& input, const std::s
   }
   const double figure = median(velmoraCpu);
   const double base = median(floorCpu);
-  return {"CPU time (user+sys), " + std::to_string(context.interactions) +
+  return {"CPU time (user+sys), " + grouped(static_cast<std::uint64_t>(context.interactions)) +
               " interactions, output to " + destination + ", median of " +
               std::to_string(kSessionRuns),
           cell("%.1f ms", figure * 1e3),
@@ -128,7 +129,7 @@ Row writeCallsRow(const Context& context) {
   const long theirs =
       countWriteCalls({context.programs.floorSession, recorded}, input, context.work);
   const std::string measure = "write calls per 1,000 interactions (strace -f, " +
-                              std::to_string(kTracedInteractions) + " interactions to a pipe)";
+                              grouped(kTracedInteractions) + " interactions to a pipe)";
   if (mine < 0) {
     return {measure, "strace missing", "-", "-", "under 20", false};
   }
@@ -142,17 +143,25 @@ Row writeCallsRow(const Context& context) {
           perThousand < 20};
 }
 
+// The median over a few runs: the same session's peak moves by a few pages
+// from run to run with where the system places the stack and the libraries.
 long sessionPeak(const Context& context, int interactions) {
   const std::string input = context.work + "/peak.in";
   writeMixedSession(input, interactions);
-  return runToSuccess(fromFile({context.programs.velmora}, input, Sink::kDevNull)).peakKibibytes;
+  std::vector<double> peaks;
+  for (int run = 0; run < kPeakRuns; ++run) {
+    peaks.push_back(static_cast<double>(
+        runToSuccess(fromFile({context.programs.velmora}, input, Sink::kDevNull)).peakKibibytes));
+  }
+  return static_cast<long>(median(peaks));
 }
 
 Row sessionPeakRow(const Context& context) {
   const long longPeak = sessionPeak(context, kLongInteractions);
   const long shortPeak = sessionPeak(context, kShortInteractions);
-  return {"peak memory (max RSS), " + std::to_string(kLongInteractions) +
-              " interactions (floor: the same for " + std::to_string(kShortInteractions) + ")",
+  return {"peak memory (max RSS), " + grouped(kLongInteractions) +
+              " interactions (floor: the same for " + grouped(kShortInteractions) +
+              "), median of " + std::to_string(kPeakRuns),
           kibibytes(longPeak),
           kibibytes(shortPeak),
           ratioCell(static_cast<double>(longPeak), static_cast<double>(shortPeak)),
@@ -167,14 +176,15 @@ Row latencyRow(const Context& context) {
   const std::string recorded = recordVelmora(context, input, "latency");
   const std::string lengths = context.work + "/latency.pieces";
   writePieceLengths(recorded, kMainMenuPrompt, steps, lengths);
-  const double figure =
-      median(answerToPromptTimes({context.programs.velmora}, kMainMenuPrompt, steps));
-  const double base = median(answerToPromptTimes(
-      {context.programs.floorResponder, recorded, lengths}, kMainMenuPrompt, steps));
+  const auto times = answerToPromptTimes(
+      {{context.programs.velmora}, {context.programs.floorResponder, recorded, lengths}},
+      kMainMenuPrompt, steps);
+  const double figure = median(times[0]);
+  const double base = median(times[1]);
   return {
       "answer to next prompt on a pseudo-terminal (floor: the same bytes replayed), median "
       "of " +
-          std::to_string(steps.size()) + " answers",
+          grouped(steps.size()) + " answers",
       cell("%.1f us", figure * 1e6),
       cell("%.1f us", base * 1e6),
       ratioCell(figure, base),
@@ -203,7 +213,7 @@ Row hugeWordRow(const Context& context, const std::string& where, const std::str
   const Outcome normal = runWithWord(context, before, shortLength, after);
   const Outcome huge = runWithWord(context, before, context.hugeWordLength, after);
   const std::string measure = "peak memory (max RSS), a word of " +
-                              std::to_string(context.hugeWordLength) + " ones " + where +
+                              grouped(context.hugeWordLength) + " ones " + where +
                               " (floor: the same with " + std::to_string(shortLength) + " ones)";
   const std::string goal = "within 1 MiB";
   if (normal.exitStatus != 0) {
@@ -266,5 +276,10 @@ int main(int argc, char** argv) {
   rows.push_back(
       hugeWordRow(context, "as a bit-string operand (2 2 8 WORD)", "2 2 8 ", 8, " 0001 1 4\n"));
   printTable(rows);
+  struct stat recordedFile {};
+  stat(recorded.c_str(), &recordedFile);
+  std::printf("\nThe %s-interaction session writes %s bytes.\n",
+              grouped(static_cast<std::uint64_t>(context.interactions)).c_str(),
+              grouped(static_cast<std::uint64_t>(recordedFile.st_size)).c_str());
   return 0;
 }
