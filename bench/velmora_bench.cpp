@@ -182,8 +182,8 @@ Row latencyRow(const Context& context) {
   const double figure = median(times[0]);
   const double base = median(times[1]);
   return {
-      "answer to next prompt on a pseudo-terminal (floor: the same bytes replayed), median "
-      "of " +
+      "answer to next prompt on a pseudo-terminal, on one processor (floor: the same bytes "
+      "replayed), median of " +
           grouped(steps.size()) + " answers",
       cell("%.1f us", figure * 1e6),
       cell("%.1f us", base * 1e6),
