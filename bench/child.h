@@ -1,5 +1,8 @@
 // Starts a measured program with chosen standard streams and collects what
 // the kernel accounts to it alone: CPU time, peak resident memory, status.
+// A forked child starts with the bench's resident pages counted in its peak,
+// so the bench keeps no large data in memory: sessions are files and piped
+// output is counted, not kept.
 #pragma once
 
 #include <cstdint>

@@ -28,6 +28,8 @@ constexpr int kTracedInteractions = 5000;
 constexpr int kShortInteractions = 1000;
 constexpr int kLongInteractions = 100000;
 constexpr int kLatencyConversions = 100;  // four answers each
+// A build that keeps the whole huge word fails fast under this limit instead
+// of taking the shared machine's memory.
 constexpr std::uint64_t kHugeWordAddressLimit = std::uint64_t{256} << 20;
 constexpr long kRssNoise = 64;  // KiB: a few pages either way are not growth
 
