@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -283,5 +284,6 @@ int main(int argc, char** argv) {
   std::printf("\nThe %s-interaction session writes %s bytes.\n",
               grouped(static_cast<std::uint64_t>(context.interactions)).c_str(),
               grouped(static_cast<std::uint64_t>(recordedFile.st_size)).c_str());
+  std::filesystem::remove_all(context.work);  // tens of megabytes of recorded output
   return 0;
 }
