@@ -1,0 +1,136 @@
+#include "dialogue_session.h"
+
+#include <cerrno>
+#include <ctime>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+#include <system_error>
+
+#include "dialogue/run.h"
+#include "number/random_generator.h"
+
+namespace {
+
+constexpr std::time_t kPinnedTime = 1000;
+
+std::time_t pinnedClock() {
+  return kPinnedTime;
+}
+
+// Hands out the typed bytes one line per refill, as a terminal does, so the
+// dialogue often finds nothing unread and flushes its output.
+class KeyboardBuffer : public std::streambuf {
+ public:
+  explicit KeyboardBuffer(const Keyboard& keyboard) : keyboard_(keyboard) {
+    char* start = const_cast<char*>(keyboard.typed.data());
+    setg(start, start, start);
+  }
+
+  std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+
+ protected:
+  int_type underflow() override {
+    const std::size_t at = consumed();
+    if (keyboard_.throwAt && at >= *keyboard_.throwAt) {
+      throw std::system_error(EIO, std::generic_category());
+    }
+    if (at >= keyboard_.typed.size()) {
+      return traits_type::eof();
+    }
+    std::size_t end = keyboard_.typed.find('\n', at);
+    end = end == std::string_view::npos ? keyboard_.typed.size() : end + 1;
+    if (keyboard_.throwAt && end > *keyboard_.throwAt) {
+      end = *keyboard_.throwAt;
+    }
+    setg(eback(), gptr(), eback() + end);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  const Keyboard& keyboard_;
+};
+
+// Keeps what is written, until the write that would pass the failure point.
+class ScreenBuffer : public std::streambuf {
+ public:
+  explicit ScreenBuffer(const Screen& screen) : screen_(screen) {}
+
+  std::string& written() { return written_; }
+  bool wroteAfterFailure() const { return wroteAfterFailure_; }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize count) override {
+    if (count <= 0) {
+      return 0;
+    }
+    if (failed_) {
+      wroteAfterFailure_ = true;
+      return 0;
+    }
+    const auto wanted = static_cast<std::size_t>(count);
+    const std::size_t room =
+        screen_.failAt ? *screen_.failAt - std::min(*screen_.failAt, written_.size()) : wanted;
+    if (room >= wanted) {
+      written_.append(s, wanted);
+      return count;
+    }
+    failed_ = true;
+    if (screen_.failure == Screen::Failure::kThrow) {
+      throw std::system_error(ENOSPC, std::generic_category());
+    }
+    written_.append(s, room);
+    errno = ENOSPC;
+    return static_cast<std::streamsize>(room);
+  }
+
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    const char ch = traits_type::to_char_type(c);
+    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  const Screen& screen_;
+  std::string written_;
+  bool failed_ = false;
+  bool wroteAfterFailure_ = false;
+};
+
+// Sends standard error to a string for the length of one session.
+class ErrorCapture {
+ public:
+  ErrorCapture() : saved_(std::cerr.rdbuf(captured_.rdbuf())) {}
+  ~ErrorCapture() { std::cerr.rdbuf(saved_); }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  std::string text() const { return captured_.str(); }
+
+ private:
+  std::ostringstream captured_;
+  std::streambuf* saved_;
+};
+
+}  // namespace
+
+Session runSession(const Keyboard& keyboard, const Screen& screen) {
+  generator::setClock(pinnedClock);
+  generator::reset();
+  KeyboardBuffer keys(keyboard);
+  ScreenBuffer display(screen);
+  std::istream in(&keys);
+  std::ostream out(&display);
+  Session session;
+  {
+    const ErrorCapture errors;
+    session.status = run(in, out);
+    session.errors = errors.text();
+  }
+  session.output = std::move(display.written());
+  session.consumed = keys.consumed();
+  session.wroteAfterFailure = display.wroteAfterFailure();
+  return session;
+}

@@ -1,0 +1,37 @@
+// One whole dialogue run in process on a keyboard and a screen made of
+// memory, with the clock pinned and the generator reset first, so that the
+// same bytes always give the same session. Either end can be made to fail.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Keyboard {
+  std::string_view typed;
+  // Reading the byte at this offset throws instead.
+  std::optional<std::size_t> throwAt;
+};
+
+struct Screen {
+  enum class Failure { kShortWrite, kThrow };
+  // The write that would take the output past this many bytes fails.
+  std::optional<std::size_t> failAt;
+  Failure failure = Failure::kShortWrite;
+};
+
+struct Session {
+  int status = -1;
+  // What reached the screen, and what went to standard error.
+  std::string output;
+  std::string errors;
+  // How many typed bytes the dialogue read.
+  std::size_t consumed = 0;
+  // Whether anything was written after a failed write.
+  bool wroteAfterFailure = false;
+
+  bool operator==(const Session&) const = default;
+};
+
+Session runSession(const Keyboard& keyboard, const Screen& screen = {});
