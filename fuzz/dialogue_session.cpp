@@ -117,8 +117,8 @@ class ErrorCapture {
 }  // namespace
 
 Session runSession(const Keyboard& keyboard, const Screen& screen) {
+  generator::reset();  // also restores the library's clock, so pin it after
   generator::setClock(pinnedClock);
-  generator::reset();
   KeyboardBuffer keys(keyboard);
   ScreenBuffer display(screen);
   std::istream in(&keys);

@@ -42,11 +42,11 @@ int main(int argc, char** argv) {
   for (std::size_t i = print ? 1 : 0; i < args.size(); ++i) {
     for (const auto& file : filesUnder(args[i])) {
       const std::string typed = contentsOf(file);
-      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size());
       if (print) {
         const Session session = runSession({typed, std::nullopt});
-        std::cout << session.output << "\n[status " << session.status << "]\n";
+        std::cout << session.output << "\n[status " << session.status << "]" << std::endl;
       }
+      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size());
     }
   }
   return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build and the tests need and
-# this machine lacks. Pass --fuzz to add clang and its sanitizer runtimes.
+# this machine lacks. Pass --fuzz to add clang, its sanitizer runtimes and
+# the coverage tools.
 set -euo pipefail
 
 need=()
@@ -13,6 +14,7 @@ if [ "${1:-}" = "--fuzz" ]; then
   command -v clang++ >/dev/null || need+=(clang)
   ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
     need+=(libclang-rt-dev)
+  command -v llvm-cov >/dev/null || need+=(llvm)
 fi
 
 if [ ${#need[@]} -gt 0 ]; then
