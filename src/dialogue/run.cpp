@@ -1,5 +1,6 @@
 #include "dialogue/run.h"
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ Ending guardedDialogueEnding() {
     } catch (...) {
     }
     return failure(kReadError, error.reason);
+  } catch (const std::exception& error) {
+    // The reader turns every input exception into ReadFailed, so this is
+    // the output's stream buffer throwing, which std::cout passes on as is.
+    return failure(kWriteError, error.what());
   }
 }
 
