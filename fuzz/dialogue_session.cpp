@@ -1,11 +1,13 @@
 #include "dialogue_session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
 #include <system_error>
+#include <vector>
 
 #include "dialogue/run.h"
 #include "number/random_generator.h"
@@ -52,27 +54,64 @@ class KeyboardBuffer : public std::streambuf {
 };
 
 // Keeps what is written, until the write that would pass the failure point.
+// After a failure its buffer is emptied, so whatever is found there at the
+// end was written after it.
 class ScreenBuffer : public std::streambuf {
  public:
-  explicit ScreenBuffer(const Screen& screen) : screen_(screen) {}
+  explicit ScreenBuffer(const Screen& screen) : screen_(screen), buffer_(screen.bufferSize) {
+    emptyBuffer();
+  }
 
   std::string& written() { return written_; }
   bool wroteAfterFailure() const { return wroteAfterFailure_; }
+  std::size_t leftInBuffer() const { return static_cast<std::size_t>(pptr() - pbase()); }
 
  protected:
   std::streamsize xsputn(const char* s, std::streamsize count) override {
-    if (count <= 0) {
+    if (!buffer_.empty()) {
+      return std::streambuf::xsputn(s, count);
+    }
+    return static_cast<std::streamsize>(deliver(s, static_cast<std::size_t>(count)));
+  }
+
+  int_type overflow(int_type c) override {
+    if (!drain()) {
+      return traits_type::eof();
+    }
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    const char ch = traits_type::to_char_type(c);
+    if (!buffer_.empty()) {
+      return sputc(ch);
+    }
+    return deliver(&ch, 1) == 1 ? c : traits_type::eof();
+  }
+
+  int sync() override { return drain() ? 0 : -1; }
+
+ private:
+  void emptyBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+  bool drain() {
+    const std::string pending(pbase(), pptr());
+    emptyBuffer();
+    return deliver(pending.data(), pending.size()) == pending.size();
+  }
+
+  // Returns how many bytes the screen took.
+  std::size_t deliver(const char* s, std::size_t count) {
+    if (count == 0) {
       return 0;
     }
     if (failed_) {
       wroteAfterFailure_ = true;
       return 0;
     }
-    const auto wanted = static_cast<std::size_t>(count);
     const std::size_t room =
-        screen_.failAt ? *screen_.failAt - std::min(*screen_.failAt, written_.size()) : wanted;
-    if (room >= wanted) {
-      written_.append(s, wanted);
+        screen_.failAt ? *screen_.failAt - std::min(*screen_.failAt, written_.size()) : count;
+    if (room >= count) {
+      written_.append(s, count);
       return count;
     }
     failed_ = true;
@@ -81,19 +120,11 @@ class ScreenBuffer : public std::streambuf {
     }
     written_.append(s, room);
     errno = ENOSPC;
-    return static_cast<std::streamsize>(room);
+    return room;
   }
 
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) {
-      return traits_type::not_eof(c);
-    }
-    const char ch = traits_type::to_char_type(c);
-    return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
-  }
-
- private:
   const Screen& screen_;
+  std::vector<char> buffer_;
   std::string written_;
   bool failed_ = false;
   bool wroteAfterFailure_ = false;
@@ -132,5 +163,6 @@ Session runSession(const Keyboard& keyboard, const Screen& screen) {
   session.output = std::move(display.written());
   session.consumed = keys.consumed();
   session.wroteAfterFailure = display.wroteAfterFailure();
+  session.leftInBuffer = display.leftInBuffer();
   return session;
 }

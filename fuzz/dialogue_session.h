@@ -19,6 +19,9 @@ struct Screen {
   // The write that would take the output past this many bytes fails.
   std::optional<std::size_t> failAt;
   Failure failure = Failure::kShortWrite;
+  // With a buffer, writes reach the screen when it fills or is flushed, so
+  // a failure can also come from a flush.
+  std::size_t bufferSize = 0;
 };
 
 struct Session {
@@ -30,6 +33,9 @@ struct Session {
   std::size_t consumed = 0;
   // Whether anything was written after a failed write.
   bool wroteAfterFailure = false;
+  // Bytes left in the screen's buffer at the end: never flushed, or, after
+  // a failed write, written since.
+  std::size_t leftInBuffer = 0;
 
   bool operator==(const Session&) const = default;
 };

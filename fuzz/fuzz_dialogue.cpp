@@ -1,8 +1,8 @@
 // libFuzzer target: the fuzzer's bytes are the keyboard, from the welcome
-// line through every menu, screen and exercise. Each input is run plainly
-// (twice), then with a screen that fails part way and with a keyboard that
-// throws part way; every run must keep the properties below, or the target
-// aborts with the broken one.
+// line through every menu, screen and exercise. Each input is run plainly,
+// again on a buffered screen, then with a screen that fails part way and
+// with a keyboard that throws part way; every run must keep the properties
+// below, or the target aborts with the broken one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kWriteError = "velmora: errore di scrittura sull'output standard: ";
 constexpr std::string_view kReadError = "velmora: errore di lettura dall'input standard: ";
+// Small, so that output reaches a buffered screen many times per dialogue.
+constexpr std::size_t kScreenBufferSize = 64;
 
 void expect(bool holds, std::string_view property) {
   if (!holds) {
@@ -50,15 +52,30 @@ void checkPlainSession(std::string_view typed, const Session& session) {
   }
 }
 
-// The screen fails after a number of bytes that the input's first bytes choose.
-void checkFailingScreen(std::string_view typed, const Session& plain) {
+Screen bufferedScreen() {
   Screen screen;
+  screen.bufferSize = kScreenBufferSize;
+  return screen;
+}
+
+// Run again on a buffered screen, the same input gives the same session.
+void checkRepeatedSession(std::string_view typed, const Session& plain) {
+  const Session again = runSession({typed, std::nullopt}, bufferedScreen());
+  expect(again.leftInBuffer == 0, "everything written is flushed by the end");
+  expect(again == plain, "the same input gives the same session");
+}
+
+// The screen fails after a number of bytes that the input's first bytes
+// choose; the next bytes choose how it fails and whether it buffers.
+void checkFailingScreen(std::string_view typed, const Session& plain) {
+  const std::size_t how = numberAt(typed, 2);
+  Screen screen = how / 2 % 2 == 0 ? Screen{} : bufferedScreen();
   screen.failAt = numberAt(typed, 0) % plain.output.size();
-  screen.failure =
-      numberAt(typed, 2) % 2 == 0 ? Screen::Failure::kShortWrite : Screen::Failure::kThrow;
+  screen.failure = how % 2 == 0 ? Screen::Failure::kShortWrite : Screen::Failure::kThrow;
   const Session failed = runSession({typed, std::nullopt}, screen);
   expect(failed.status == 2, "a failing write ends the dialogue with status 2");
-  expect(!failed.wroteAfterFailure, "nothing is written after a failing write");
+  expect(!failed.wroteAfterFailure && failed.leftInBuffer == 0,
+         "nothing is written after a failing write");
   expect(plain.output.starts_with(failed.output) && failed.output.size() <= *screen.failAt,
          "a failing screen holds the start of the plain output");
   expect(screen.failure == Screen::Failure::kThrow || failed.output.size() == *screen.failAt,
@@ -69,7 +86,7 @@ void checkFailingScreen(std::string_view typed, const Session& plain) {
 // The keyboard throws at an offset that the input's next bytes choose.
 void checkThrowingKeyboard(std::string_view typed, const Session& plain) {
   const std::size_t throwAt = numberAt(typed, 4) % (typed.size() + 1);
-  const Session failed = runSession({typed, throwAt});
+  const Session failed = runSession({typed, throwAt}, bufferedScreen());
   // The plain run looked at the byte at `consumed` (or met the end there).
   const bool reachesThrow = plain.status == 1 || throwAt <= plain.consumed;
   if (!reachesThrow) {
@@ -77,8 +94,8 @@ void checkThrowingKeyboard(std::string_view typed, const Session& plain) {
     return;
   }
   expect(failed.status == 2, "a failing read ends the dialogue with status 2");
-  expect(plain.output.starts_with(failed.output),
-         "a failing keyboard leaves the start of the plain output");
+  expect(plain.output.starts_with(failed.output) && failed.leftInBuffer == 0,
+         "what was written before a failing read is flushed");
   expect(isOneErrorLine(failed.errors, kReadError), "a failing read is reported in one line");
 }
 
@@ -88,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view typed(reinterpret_cast<const char*>(data), size);
   const Session plain = runSession({typed, std::nullopt});
   checkPlainSession(typed, plain);
-  expect(runSession({typed, std::nullopt}) == plain, "the same input gives the same session");
+  checkRepeatedSession(typed, plain);
   checkFailingScreen(typed, plain);
   checkThrowingKeyboard(typed, plain);
   return 0;
