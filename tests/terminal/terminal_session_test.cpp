@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <string>
 
 #ifndef VELMORA_BINARY
@@ -57,9 +58,11 @@ class TerminalSession {
     }
   }
 
-  void type(const std::string& answer) {
-    const std::string line = answer + "\n";
-    ASSERT_EQ(write(terminal_, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  void type(const std::string& answer) { press(answer + "\n"); }
+
+  // Keys as typed, without the Enter that `type` adds.
+  void press(const std::string& keys) {
+    ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
   int exitStatus() {
@@ -70,6 +73,22 @@ class TerminalSession {
     waitpid(child_, &status, 0);
     exited_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The exit status, or nullopt if the program is still running (most likely
+  // waiting for more input) when the screen has stayed quiet for a while.
+  std::optional<int> exitStatusUnlessWaiting() {
+    int status = 0;
+    for (int quietRounds = 0; quietRounds < 50; ++quietRounds) {
+      if (waitpid(child_, &status, WNOHANG) == child_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      if (readSome(100)) {
+        quietRounds = 0;
+      }
+    }
+    return std::nullopt;
   }
 
   const std::string& screen() const { return screen_; }
@@ -126,6 +145,27 @@ TEST(TerminalSession, EveryPromptIsVisibleBeforeTheAnswerIsTyped) {
     }
   }
   EXPECT_EQ(session.exitStatus(), 0);
+}
+
+// Ctrl-D after a partly typed line hands over that line without a line end;
+// a second Ctrl-D is the end of input. The last word is still an answer, and
+// the next prompt ends the dialogue without waiting for a third Ctrl-D.
+TEST(TerminalSession, EndOfInputAfterAWordIsSticky) {
+  TerminalSession session;
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(session.waitFor(kChoicePrompt)) << session.screen();
+  const std::string endOfFile(1, '\x04');  // the terminal's VEOF character
+  session.press("1 2 1010" + endOfFile);
+  ASSERT_TRUE(session.waitFor("Numero Compl. a 2: ")) << session.screen();
+  session.press(endOfFile);
+  for (const char* shown : {"Ca2: 1010 --> Dec: -6", kChoicePrompt.c_str()}) {
+    ASSERT_TRUE(session.waitFor(shown)) << "never saw \"" << shown << "\" in:\n"
+                                        << session.screen();
+  }
+  const auto status = session.exitStatusUnlessWaiting();
+  ASSERT_TRUE(status.has_value()) << "still running after the end of input; screen:\n"
+                                  << session.screen();
+  EXPECT_EQ(*status, 1);
 }
 
 }  // namespace

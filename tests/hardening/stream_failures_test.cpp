@@ -1,0 +1,192 @@
+// Standard streams that fail under velmora: each failure ends the dialogue at
+// once with exit status 2 and one line on standard error naming what failed
+// and why. A reader that leaves with SIGPIPE at its default action is the
+// exception every filter shares: velmora is killed quietly.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "child.h"
+
+namespace hardening {
+namespace {
+
+const std::string kChoicePrompt = "Inserisci il numero corrispondente alla tua scelta --> ";
+
+// Many conversions and the quit entry: read through, it would write hundreds
+// of megabytes, so a dialogue that carries on after a failed write is seen
+// reading far into it.
+std::string longDialogue() {
+  std::string input;
+  for (int round = 0; round < 100000; ++round) {
+    input += "1 2 1011\n";
+  }
+  return input + "4\n";
+}
+
+enum class Input { kLongDialogue, kClosed, kDirectory };
+enum class Output {
+  kFullDevice,
+  kClosed,
+  kPipeWithoutReader,
+  kPipeReaderLeavesAfterTenBytes,
+  kFile
+};
+
+struct Failure {
+  const char* name;
+  Input input;
+  Output output;
+  const char* what;
+  int reason;  // the errno whose strerror text ends the line
+};
+
+constexpr const char* kWriteFailed = "errore di scrittura sull'output standard";
+constexpr const char* kReadFailed = "errore di lettura dall'input standard";
+
+const Failure kFailures[] = {
+    {"OutputDeviceFull", Input::kLongDialogue, Output::kFullDevice, kWriteFailed, ENOSPC},
+    {"OutputClosed", Input::kLongDialogue, Output::kClosed, kWriteFailed, EBADF},
+    {"OutputPipeWithoutReader", Input::kLongDialogue, Output::kPipeWithoutReader, kWriteFailed,
+     EPIPE},
+    {"OutputPipeReaderLeavesMidway", Input::kLongDialogue, Output::kPipeReaderLeavesAfterTenBytes,
+     kWriteFailed, EPIPE},
+    {"InputClosed", Input::kClosed, Output::kFile, kReadFailed, EBADF},
+    {"InputDirectory", Input::kDirectory, Output::kFile, kReadFailed, EISDIR},
+};
+
+bool endsAtFirstPrompt(const std::string& shown) {
+  const auto first = shown.find(kChoicePrompt);
+  return first != std::string::npos && first + kChoicePrompt.size() == shown.size();
+}
+
+// Names the case in gtest's messages instead of dumping its bytes.
+void PrintTo(const Failure& testCase, std::ostream* os) {
+  *os << testCase.name;
+}
+
+// Opens `path` for the child; closed on exec in this process's own copy.
+int openForChild(const char* path, int flags) {
+  const int fd = open(path, flags | O_CLOEXEC);
+  if (fd < 0) {
+    ADD_FAILURE() << "cannot open " << path << ": " << std::strerror(errno);
+  }
+  return fd;
+}
+
+// Plays `head -c 10`: takes the first bytes, then goes away.
+void readTenBytesAndLeave(Pipe& pipe) {
+  char first[10];
+  for (std::size_t taken = 0; taken < sizeof first;) {
+    const ssize_t n = read(pipe.readEnd, first + taken, sizeof first - taken);
+    if (n <= 0) {
+      break;
+    }
+    taken += static_cast<std::size_t>(n);
+  }
+  pipe.closeReadEnd();
+}
+
+class StreamFailure : public testing::TestWithParam<Failure> {};
+
+TEST_P(StreamFailure, EndsTheDialogueWithStatusTwoAndOneLine) {
+  const Failure& failure = GetParam();
+  TempFile input(failure.input == Input::kLongDialogue ? longDialogue() : "");
+  TempFile output;
+  TempFile errors;
+  Pipe pipe;
+  const int directory = openForChild(".", O_RDONLY);
+  const int fullDevice = openForChild("/dev/full", O_WRONLY);
+
+  Launch launch;
+  launch.errors = errors.fd();
+  launch.ignoreBrokenPipe = true;  // a broken pipe must be an error, not a signal
+  switch (failure.input) {
+    case Input::kLongDialogue:
+      launch.input = input.fd();
+      break;
+    case Input::kClosed:
+      launch.input = kClosed;
+      break;
+    case Input::kDirectory:
+      launch.input = directory;
+      break;
+  }
+  switch (failure.output) {
+    case Output::kFullDevice:
+      launch.output = fullDevice;
+      break;
+    case Output::kClosed:
+      launch.output = kClosed;
+      break;
+    case Output::kPipeWithoutReader:
+      pipe.closeReadEnd();
+      launch.output = pipe.writeEnd;
+      break;
+    case Output::kPipeReaderLeavesAfterTenBytes:
+      launch.output = pipe.writeEnd;
+      break;
+    case Output::kFile:
+      launch.output = output.fd();
+      break;
+  }
+  const pid_t child = start(launch);
+  pipe.closeWriteEnd();
+  if (failure.output == Output::kPipeReaderLeavesAfterTenBytes) {
+    readTenBytesAndLeave(pipe);
+  }
+  const int status = waitFor(child);
+  close(directory);
+  close(fullDevice);
+
+  EXPECT_EQ(describe(status), "exit status 2");
+  const std::string expectedLine =
+      std::string("velmora: ") + failure.what + ": " + std::strerror(failure.reason) + "\n";
+  EXPECT_EQ(errors.contents(), expectedLine) << "standard error, shown:\n"
+                                             << visible(errors.contents());
+  if (failure.input == Input::kLongDialogue) {
+    EXPECT_LT(input.position(), input.size())
+        << "the dialogue went on reading after the failed write: it read " << input.position()
+        << " of " << input.size() << " bytes";
+  }
+  if (failure.output == Output::kFile) {
+    // The first prompt asked for the word that could not be read; nothing follows it.
+    const std::string shown = output.contents();
+    EXPECT_TRUE(endsAtFirstPrompt(shown))
+        << "expected the output to end at the first prompt, got:\n"
+        << visible(shown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Velmora, StreamFailure, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<Failure>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(BrokenPipe, WithTheDefaultActionVelmoraIsKilledQuietlyLikeAnyFilter) {
+  TempFile input(longDialogue());
+  TempFile errors;
+  Pipe pipe;
+  Launch launch;
+  launch.input = input.fd();
+  launch.output = pipe.writeEnd;
+  launch.errors = errors.fd();
+  const pid_t child = start(launch);
+  pipe.closeWriteEnd();
+  readTenBytesAndLeave(pipe);
+  const int status = waitFor(child);
+
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE)
+      << "expected death by SIGPIPE, got " << describe(status);
+  EXPECT_EQ(errors.contents(), "") << "standard error, shown:\n" << visible(errors.contents());
+}
+
+}  // namespace
+}  // namespace hardening
