@@ -76,19 +76,21 @@ class TerminalSession {
   }
 
   // The exit status, or nullopt if the program is still running (most likely
-  // waiting for more input) when the screen has stayed quiet for a while.
+  // waiting for more input) after as long as waitFor would wait.
   std::optional<int> exitStatusUnlessWaiting() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     int status = 0;
-    for (int quietRounds = 0; quietRounds < 50; ++quietRounds) {
-      if (waitpid(child_, &status, WNOHANG) == child_) {
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    while (waitpid(child_, &status, WNOHANG) != child_) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return std::nullopt;
       }
-      if (readSome(100)) {
-        quietRounds = 0;
+      // Drains the terminal meanwhile; once it hangs up, just pauses.
+      if (!readSome(10)) {
+        poll(nullptr, 0, 10);
       }
     }
-    return std::nullopt;
+    exited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   const std::string& screen() const { return screen_; }
