@@ -100,7 +100,8 @@ std::string describe(int waitStatus) {
 
 std::string visible(const std::string& text) {
   std::string shown;
-  for (const unsigned char c : text) {
+  for (const char character : text) {
+    const auto c = static_cast<unsigned char>(character);
     if (c == '\n') {
       shown += "\\n\n";
     } else if (c == '\t') {

@@ -16,9 +16,16 @@
 namespace hardening {
 namespace {
 
+#ifdef VELMORA_UNDER_SANITIZERS
+// The sanitizers reserve far more address space than any useful limit; there
+// the words only outgrow what the dialogue keeps, and memory goes unchecked.
+constexpr std::size_t kAddressSpaceLimit = 0;
+constexpr std::size_t kHuge = std::size_t{1} << 20;
+#else
 constexpr std::size_t kAddressSpaceLimit = std::size_t{64} << 20;
 constexpr std::size_t kHuge = std::size_t{300} << 20;  // ones in a word: over four times the limit
-constexpr std::size_t kKept = 1024;                    // longest word the dialogue keeps
+#endif
+constexpr std::size_t kKept = 1024;  // longest word the dialogue keeps
 
 struct LongWord {
   const char* name;
@@ -93,9 +100,6 @@ std::string lastBytes(const std::string& text, std::size_t count) {
 class LongWordAnswer : public testing::TestWithParam<LongWord> {};
 
 TEST_P(LongWordAnswer, IsHandledInBoundedMemory) {
-#ifdef VELMORA_UNDER_SANITIZERS
-  GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
-#endif
   const LongWord& word = GetParam();
   // A child that dies early must not take this test with it.
   std::signal(SIGPIPE, SIG_IGN);
