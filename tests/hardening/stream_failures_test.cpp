@@ -94,74 +94,80 @@ void readTenBytesAndLeave(Pipe& pipe) {
   pipe.closeReadEnd();
 }
 
-class StreamFailure : public testing::TestWithParam<Failure> {};
+// The streams the cases hand to velmora, made afresh for each case.
+class StreamFailure : public testing::TestWithParam<Failure> {
+ protected:
+  ~StreamFailure() override {
+    close(directory_);
+    close(fullDevice_);
+  }
+
+  int inputFor(Input input) {
+    switch (input) {
+      case Input::kLongDialogue:
+        return dialogue_.fd();
+      case Input::kDirectory:
+        return directory_;
+      case Input::kClosed:
+        break;
+    }
+    return kClosed;
+  }
+
+  int outputFor(Output output) {
+    switch (output) {
+      case Output::kFullDevice:
+        return fullDevice_;
+      case Output::kPipeWithoutReader:
+        pipe_.closeReadEnd();
+        return pipe_.writeEnd;
+      case Output::kPipeReaderLeavesAfterTenBytes:
+        return pipe_.writeEnd;
+      case Output::kFile:
+        return output_.fd();
+      case Output::kClosed:
+        break;
+    }
+    return kClosed;
+  }
+
+  TempFile dialogue_{longDialogue()};
+  TempFile output_;
+  TempFile errors_;
+  Pipe pipe_;
+  int directory_ = openForChild(".", O_RDONLY);
+  int fullDevice_ = openForChild("/dev/full", O_WRONLY);
+};
 
 TEST_P(StreamFailure, EndsTheDialogueWithStatusTwoAndOneLine) {
   const Failure& failure = GetParam();
-  TempFile input(failure.input == Input::kLongDialogue ? longDialogue() : "");
-  TempFile output;
-  TempFile errors;
-  Pipe pipe;
-  const int directory = openForChild(".", O_RDONLY);
-  const int fullDevice = openForChild("/dev/full", O_WRONLY);
-
   Launch launch;
-  launch.errors = errors.fd();
+  launch.input = inputFor(failure.input);
+  launch.output = outputFor(failure.output);
+  launch.errors = errors_.fd();
   launch.ignoreBrokenPipe = true;  // a broken pipe must be an error, not a signal
-  switch (failure.input) {
-    case Input::kLongDialogue:
-      launch.input = input.fd();
-      break;
-    case Input::kClosed:
-      launch.input = kClosed;
-      break;
-    case Input::kDirectory:
-      launch.input = directory;
-      break;
-  }
-  switch (failure.output) {
-    case Output::kFullDevice:
-      launch.output = fullDevice;
-      break;
-    case Output::kClosed:
-      launch.output = kClosed;
-      break;
-    case Output::kPipeWithoutReader:
-      pipe.closeReadEnd();
-      launch.output = pipe.writeEnd;
-      break;
-    case Output::kPipeReaderLeavesAfterTenBytes:
-      launch.output = pipe.writeEnd;
-      break;
-    case Output::kFile:
-      launch.output = output.fd();
-      break;
-  }
   const pid_t child = start(launch);
-  pipe.closeWriteEnd();
+  pipe_.closeWriteEnd();
   if (failure.output == Output::kPipeReaderLeavesAfterTenBytes) {
-    readTenBytesAndLeave(pipe);
+    readTenBytesAndLeave(pipe_);
   }
   const int status = waitFor(child);
-  close(directory);
-  close(fullDevice);
 
   EXPECT_EQ(describe(status), "exit status 2");
   const std::string expectedLine =
       std::string("velmora: ") + failure.what + ": " + std::strerror(failure.reason) + "\n";
-  EXPECT_EQ(errors.contents(), expectedLine) << "standard error, shown:\n"
-                                             << visible(errors.contents());
+  EXPECT_EQ(errors_.contents(), expectedLine) << "standard error, shown:\n"
+                                              << visible(errors_.contents());
   if (failure.input == Input::kLongDialogue) {
-    EXPECT_LT(input.position(), input.size())
-        << "the dialogue went on reading after the failed write: it read " << input.position()
-        << " of " << input.size() << " bytes";
+    EXPECT_LT(dialogue_.position(), dialogue_.size())
+        << "the dialogue went on reading after the failed write: it read " << dialogue_.position()
+        << " of " << dialogue_.size() << " bytes";
   }
   if (failure.output == Output::kFile) {
     // The first prompt asked for the word that could not be read; nothing follows it.
-    const std::string shown = output.contents();
-    EXPECT_TRUE(endsAtFirstPrompt(shown))
+    EXPECT_TRUE(endsAtFirstPrompt(output_.contents()))
         << "expected the output to end at the first prompt, got:\n"
-        << visible(shown);
+        << visible(output_.contents());
   }
 }
 
