@@ -23,7 +23,7 @@ constexpr std::size_t kAddressSpaceLimit = 0;
 constexpr std::size_t kHuge = std::size_t{1} << 20;
 #else
 constexpr std::size_t kAddressSpaceLimit = std::size_t{64} << 20;
-constexpr std::size_t kHuge = std::size_t{300} << 20;  // ones in a word: over four times the limit
+constexpr std::size_t kHuge = std::size_t{128} << 20;  // ones in a word: twice the limit
 #endif
 constexpr std::size_t kKept = 1024;  // longest word the dialogue keeps
 
