@@ -168,7 +168,12 @@
     }
   });
 
-  const ready = start().then(() => undefined);
+  // Browsers refuse to load the .wasm of a page opened straight from disk.
+  const ready = start().then(() => undefined, (error) => {
+    slave.write('Velmora non si avvia: la pagina va aperta da un server web ' +
+      '(per esempio python3 -m http.server nella sua cartella).\n');
+    throw error;
+  });
 
   window.velmora = {
     ready,

@@ -4,7 +4,9 @@
 // output must equal NAME.out byte for byte and its status NAME.status. A few
 // checks of the page itself follow (restart, resizing, phone width).
 //
-//   node web/test/browser_test.js [--site DIR] [--transcripts DIR] [--screenshot FILE]
+//   node web/test/browser_test.js [--site DIR | --url URL] [--transcripts DIR] [--screenshot FILE]
+//
+// --url tests a copy of the site already served elsewhere (on this machine).
 'use strict';
 
 const fs = require('fs');
@@ -24,7 +26,7 @@ const WAIT_MS = 20000;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
-  return at > 0 ? path.resolve(process.argv[at + 1]) : fallback;
+  return at > 0 ? process.argv[at + 1] : fallback;
 }
 
 // The console reads whitespace-delimited words, so each byte is typed as the
@@ -150,6 +152,21 @@ async function checkRestart(browser) {
   return problems;
 }
 
+// Backspace edits the line before Enter hands it over, as in a terminal.
+async function checkLineEditing(browser) {
+  const { page, problems } = await browser.open();
+  try {
+    await page.keyboard.type('9');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('4');
+    await page.keyboard.press('Enter');
+    if (await waitUntilIdle(page) !== 0) problems.push('"9", Backspace, "4" did not quit');
+  } finally {
+    await page.close();
+  }
+  return problems;
+}
+
 // The terminal follows its container from a projector down to a phone, and
 // the page never needs sideways scrolling.
 async function checkResizing(browser) {
@@ -208,11 +225,12 @@ function median(values) {
 }
 
 async function main() {
-  const site = option('--site', path.join(ROOT, 'build-web', 'site'));
-  const transcripts = option('--transcripts', path.join(ROOT, 'tests', 'transcripts'));
+  const site = path.resolve(option('--site', path.join(ROOT, 'build-web', 'site')));
+  const transcripts = path.resolve(option('--transcripts', path.join(ROOT, 'tests', 'transcripts')));
   const screenshot = option('--screenshot', null);
-  const server = await serveFolder(site);
-  const base = `http://127.0.0.1:${server.address().port}`;
+  const server = option('--url', null) ? null : await serveFolder(site);
+  const base = server ? `http://127.0.0.1:${server.address().port}` :
+    option('--url', null).replace(/\/(index\.html)?$/, '');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
@@ -223,6 +241,7 @@ async function main() {
   const cases = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
     .map((f) => [`transcript.${f.slice(0, -3)}`, (figures) =>
       runTranscript(browser, path.join(transcripts, f.slice(0, -3)), figures)]);
+  cases.push(['page.line_editing', () => checkLineEditing(browser)]);
   cases.push(['page.restart', () => checkRestart(browser)]);
   cases.push(['page.resizing', () => checkResizing(browser)]);
 
@@ -248,7 +267,7 @@ async function main() {
     if (screenshot) await takeScreenshot(browser, screenshot);
   } finally {
     await context.close();
-    server.close();
+    if (server) server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
   const all = figures.answerToPrompt.slice().sort((a, b) => a - b);
