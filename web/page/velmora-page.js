@@ -1,8 +1,8 @@
 // The Velmora page: an xterm.js terminal behind xterm-pty's line discipline
 // (echo, Backspace, Enter, Ctrl-D as in a terminal), and one instance of the
 // WebAssembly program per session. The program reads what the line discipline
-// hands over and writes raw bytes, shown as ISO 8859-1 like the console's
-// output. window.velmora lets a test drive and watch the current session.
+// hands over and writes raw bytes, each shown as the ISO 8859-1 character it
+// stands for. window.velmora lets a test drive and watch the current session.
 (function () {
   'use strict';
 
