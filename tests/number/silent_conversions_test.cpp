@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -70,7 +71,8 @@ void expectTwinsAgree(int width, std::int64_t value) {
   EXPECT_EQ(silentDec.getBin(), printingDec.getBin()) << value;
   if (value >= 0) {
     std::string digits = printing.dec_bin(small);
-    digits.insert(0, digits.size() < std::size_t(width) ? width - digits.size() : 0, '0');
+    const auto wanted = static_cast<std::size_t>(width);
+    digits.insert(0, wanted - std::min(wanted, digits.size()), '0');
     EXPECT_EQ(silent.dec_bin_noTxt(small), digits) << value;
   }
 }

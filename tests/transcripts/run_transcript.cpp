@@ -1,10 +1,6 @@
 // Feeds NAME.in to the real velmora binary and compares its standard output
 // byte for byte with NAME.out and its exit status with NAME.status.
 // With VELMORA_UPDATE_TRANSCRIPTS set, rewrites the expected files instead.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +8,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include "run_binary.h"
 
 namespace {
 
@@ -30,43 +28,41 @@ void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-struct Outcome {
-  std::string output;
-  int status = -1;
-};
-
-Outcome runBinary(const std::string& binary, const std::string& inputPath) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) {
-    std::perror("pipe");
-    std::exit(2);
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open(inputPath.c_str(), O_RDONLY);
-    if (input < 0 || dup2(input, STDIN_FILENO) < 0 || dup2(pipeFds[1], STDOUT_FILENO) < 0) {
-      _exit(127);
+// Windows' C runtime writes standard output in text mode, so every line feed
+// of the dialogue leaves as CR LF. The expected files hold the dialogue itself.
+std::string asWritten(const std::string& text) {
+#ifdef _WIN32
+  std::string written;
+  for (const char c : text) {
+    if (c == '\n') {
+      written += '\r';
     }
-    close(pipeFds[0]);
-    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    written += c;
   }
-  close(pipeFds[1]);
-  Outcome outcome;
-  char chunk[4096];
-  for (ssize_t n; (n = read(pipeFds[0], chunk, sizeof chunk)) > 0;) {
-    outcome.output.append(chunk, static_cast<std::size_t>(n));
+  return written;
+#else
+  return text;
+#endif
+}
+
+std::string asDialogue(const std::string& written) {
+#ifdef _WIN32
+  std::string text;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (!(written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n')) {
+      text += written[i];
+    }
   }
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return outcome;
+  return text;
+#else
+  return written;
+#endif
 }
 
 std::string visible(const std::string& text) {
   std::string shown;
-  for (const unsigned char c : text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '\n') {
       shown += "\\n\n";
     } else if (c == '\t') {
@@ -112,11 +108,11 @@ int main(int argc, char** argv) {
   const std::string base = argv[2];
   const Outcome outcome = runBinary(binary, base + ".in");
   if (std::getenv("VELMORA_UPDATE_TRANSCRIPTS") != nullptr) {
-    writeFile(base + ".out", outcome.output);
+    writeFile(base + ".out", asDialogue(outcome.output));
     writeFile(base + ".status", std::to_string(outcome.status) + "\n");
     return 0;
   }
-  const std::string expected = readFile(base + ".out");
+  const std::string expected = asWritten(readFile(base + ".out"));
   const int expectedStatus = std::stoi(readFile(base + ".status"));
   bool same = true;
   if (outcome.output != expected) {
