@@ -3,9 +3,13 @@
 // the program waits for its answer makes this test time out.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __APPLE__
+#include <util.h>  // forkpty
+#else
+#include <pty.h>  // forkpty
+#endif
 
 #include <chrono>
 #include <csignal>
