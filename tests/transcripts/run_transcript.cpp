@@ -119,6 +119,14 @@ int main(int argc, char** argv) {
     reportDifference(expected, outcome.output);
     same = false;
   }
+  // Every byte Velmora writes must read the same in any terminal, locale and
+  // code page.
+  const auto nonAscii = std::find_if(outcome.output.begin(), outcome.output.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  if (nonAscii != outcome.output.end()) {
+    std::cerr << "byte above 0x7F at " << (nonAscii - outcome.output.begin()) << "\n";
+    same = false;
+  }
   if (outcome.status != expectedStatus) {
     std::cerr << "exit status " << outcome.status << ", expected " << expectedStatus << "\n";
     same = false;
