@@ -135,7 +135,9 @@ TEST_P(OperationExerciseTest, JudgesResultAndOverflowReply) {
       std::string(c.first) + " " + c.second);
   const Dialogue dialogue = runSeeded(seed, std::string("3 2 ") + (c.subtraction ? "2" : "1") +
                                                 " 4 " + c.answer + " " + c.reply + " 4\n");
-  const std::string question = "\n" + std::string(c.first) + (c.subtraction ? " - " : " + ") +
+  // Appended to, never prepended to: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // a literal put in front of a temporary string.
+  const std::string question = std::string("\n") + c.first + (c.subtraction ? " - " : " + ") +
                                c.second + " =\nInserire il risultato\n";
   expectSegmentThenMainMenu(dialogue, question + c.closing);
 }

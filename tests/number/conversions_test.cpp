@@ -103,6 +103,14 @@ TEST(StepByStepConversions, SignChangeBlockQuietAndFull) {
             "\n1 --> 0\n0 --> 1\n1 --> 0\n1 --> 0\n\n0100 + 1 = 0101\n");
 }
 
+// A sign bit followed by `count` copies of another bit. Built by appending:
+// GCC 12 at -O3 misreads prepending to a temporary string as an overlapping copy.
+std::string signThen(char sign, std::size_t count, char rest) {
+  std::string bits(1, sign);
+  bits.append(count, rest);
+  return bits;
+}
+
 struct WideCase {
   std::string bits;
   std::int64_t value;
@@ -126,14 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WideCa2ToDecimalTest,
     testing::Values(
         WideCase{std::string(32, '1'), -1, "0 * (2^31) = 0\n\nLa somma dei resti e' pari a 1\n"},
-        WideCase{"1" + std::string(31, '0'), -2147483648LL,
+        WideCase{signThen('1', 31, '0'), -2147483648LL,
                  "1 * (2^31) = 2147483648\n\nLa somma dei resti e' pari a 2147483648\n"},
-        WideCase{"0" + std::string(31, '1'), 2147483647,
+        WideCase{signThen('0', 31, '1'), 2147483647,
                  "0 * (2^31) = 0\n\nLa somma dei resti e' pari a 2147483647\n"},
-        WideCase{"1" + std::string(63, '0'), INT64_MIN,
+        WideCase{signThen('1', 63, '0'), INT64_MIN,
                  "1 * (2^63) = 9223372036854775808\n\n"
                  "La somma dei resti e' pari a 9223372036854775808\n"},
-        WideCase{"0" + std::string(63, '1'), INT64_MAX,
+        WideCase{signThen('0', 63, '1'), INT64_MAX,
                  "1 * (2^62) = 4611686018427387904\n0 * (2^63) = 0\n\n"
                  "La somma dei resti e' pari a 9223372036854775807\n"},
         WideCase{"1", -1, "1 * (2^0) = 1\n"}, WideCase{"0", 0, "0 * (2^0) = 0\n"}));
