@@ -1,0 +1,72 @@
+# Runs the velmora binary with one set of arguments and checks its exit
+# status, standard output and standard error.
+# cmake -DVELMORA=path -DVERSION=1.0 -DCASE=help|version|unknown_argument|write_error
+#       [-DEMULATOR=wine] -P check_command_line.cmake
+
+# Runs velmora with ARGN; sets status, out and err in the caller.
+function(run_velmora)
+  execute_process(COMMAND ${EMULATOR} "${VELMORA}" ${ARGN} INPUT_FILE /dev/null
+                  RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  set(status "${result}" PARENT_SCOPE)
+  set(out "${stdout}" PARENT_SCOPE)
+  set(err "${stderr}" PARENT_SCOPE)
+endfunction()
+
+function(expect what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}: expected [${expected}], got [${actual}]")
+  endif()
+endfunction()
+
+# A usage error: status 2, nothing on standard output, one line on standard
+# error that names the offending argument and points to --help.
+function(expect_usage_error offending)
+  run_velmora(${ARGN})
+  expect("status of velmora ${ARGN}" "${status}" 2)
+  expect("output of velmora ${ARGN}" "${out}" "")
+  string(FIND "${err}" "'${offending}'" named)
+  string(REGEX MATCHALL "\n" line_ends "${err}")
+  list(LENGTH line_ends lines)
+  if(named EQUAL -1 OR NOT err MATCHES "--help" OR NOT lines EQUAL 1 OR NOT err MATCHES "\n$")
+    message(FATAL_ERROR "velmora ${ARGN}: expected one line naming '${offending}' "
+      "and --help on standard error, got [${err}]")
+  endif()
+endfunction()
+
+if(CASE STREQUAL "help")
+  run_velmora(--help)
+  expect("status" "${status}" 0)
+  expect("standard error" "${err}" "")
+  # The usage, its options and all three exit statuses.
+  foreach(part "^Uso: velmora \\[--help \\| --version\\]\n" "input standard" "\n  --help "
+               "\n  --version " "\n  0 " "\n  1 " "\n  2 " "\n$")
+    if(NOT out MATCHES "${part}")
+      message(FATAL_ERROR "--help output lacks [${part}]:\n${out}")
+    endif()
+  endforeach()
+elseif(CASE STREQUAL "version")
+  run_velmora(--version)
+  expect("status" "${status}" 0)
+  expect("output" "${out}" "velmora ${VERSION}\n")
+  expect("standard error" "${err}" "")
+elseif(CASE STREQUAL "unknown_argument")
+  expect_usage_error(foo foo)
+  expect_usage_error(-h -h)
+  expect_usage_error(--helpme --helpme)
+  # A valid option does not excuse what comes after it.
+  expect_usage_error(extra --help extra)
+  expect_usage_error(--verbose --version --verbose)
+elseif(CASE STREQUAL "write_error")
+  if(NOT EXISTS /dev/full OR EMULATOR)
+    message("SKIPPED: no /dev/full to fail a write, or a binary for another system")
+    return()
+  endif()
+  execute_process(COMMAND "${VELMORA}" --help OUTPUT_FILE /dev/full
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  expect("status of velmora --help >/dev/full" "${status}" 2)
+  if(NOT err MATCHES "^velmora: errore di scrittura sull'output standard: [^\n]+\n$")
+    message(FATAL_ERROR "expected one line about the failed write, got [${err}]")
+  endif()
+else()
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
