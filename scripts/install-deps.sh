@@ -1,48 +1,116 @@
-#!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and
-# this machine lacks. Extra toolchains on request:
-#   --fuzz     clang, its sanitizer runtimes and the coverage tools
-#   --libcxx   clang, libc++ and GoogleTest's sources (built against libc++)
-#   --windows  mingw-w64, wine and GoogleTest's sources (built for Windows)
-set -euo pipefail
+#!/bin/sh
+# Installs, from the distribution's packages, what this machine lacks for one
+# or more uses of Velmora's sources: sh scripts/install-deps.sh [MODE...]
+#   run      a C++20 compiler, CMake and a build tool: enough for the tutor
+#   test     also what the tests use: GoogleTest and groff
+#   package  also dpkg-dev and file, with which cpack makes the Debian package
+#   bench    also strace, with which the benchmark counts write calls
+#   fuzz     also clang with its sanitizer and libFuzzer runtimes, and llvm-cov
+#   libcxx   the test suite with clang and libc++ (GoogleTest built from source)
+#   windows  the test suite for Windows: mingw-w64, wine, GoogleTest's sources
+#   ci       run, test, package and fuzz, and clang-format
+# As root it runs apt-get; otherwise sudo apt-get. Without either, or without
+# apt, it stops with status 1 and says what to install.
+set -eu
 
-need=()
-command -v cmake >/dev/null || need+=(cmake)
-command -v g++ >/dev/null || need+=(g++)
-command -v make >/dev/null || need+=(make)
-[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-[ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
-for option in "$@"; do
-  case "$option" in
-    --fuzz)
-      command -v clang++ >/dev/null || need+=(clang)
-      ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 ||
-        need+=(libclang-rt-dev)
-      command -v llvm-cov >/dev/null || need+=(llvm)
+packages=""
+descriptions=""
+
+has() { command -v "$1" >/dev/null 2>&1; }
+has_header() { [ -f "/usr/include/$1" ] || [ -f "/usr/local/include/$1" ]; }
+need() {
+  case "$packages " in *" $1 "*) return 0 ;; esac
+  packages="$packages $1"
+  descriptions="$descriptions
+  - $2"
+}
+
+need_build() {
+  has c++ || has g++ || has clang++ || need g++ "a C++20 compiler (GCC 12 or clang 14 or newer)"
+  has cmake || need cmake "CMake 3.20 or newer"
+  has ninja || has make || need ninja-build "a build tool: Ninja (or make)"
+}
+need_tests() {
+  has_header gtest/gtest.h || need libgtest-dev "GoogleTest"
+  need_groff
+}
+# The scripts other than build.sh configure with CMake's default generator.
+need_make() {
+  has make || need make "make"
+}
+need_groff() {
+  has groff || need groff-base "groff, to check the manual page"
+}
+need_gtest_sources() {
+  [ -f /usr/src/googletest/CMakeLists.txt ] || need googletest "GoogleTest's sources"
+}
+need_package() {
+  has dpkg-shlibdeps || need dpkg-dev "dpkg-dev, for dpkg-shlibdeps"
+  has file || need file "file, which cpack runs on the binary"
+}
+need_fuzz() {
+  has clang++ || need clang "clang"
+  ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1 ||
+    need libclang-rt-dev "clang's sanitizer and libFuzzer runtimes"
+  has llvm-cov || need llvm "llvm-cov, for the fuzzer's coverage report"
+}
+
+[ $# -gt 0 ] || set -- run
+for mode in "$@"; do
+  case "$mode" in
+    run) need_build ;;
+    test) need_build; need_tests ;;
+    package) need_build; need_package ;;
+    bench)
+      need_build; need_make
+      has strace || need strace "strace"
       ;;
-    --libcxx)
-      command -v clang++ >/dev/null || need+=(clang)
-      [ -f /usr/lib/llvm-14/include/c++/v1/iostream ] || need+=(libc++-dev)
-      [ -f /usr/lib/llvm-14/lib/libc++abi.a ] || need+=(libc++abi-dev)
-      [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+    fuzz) need_build; need_make; need_fuzz ;;
+    libcxx)
+      need_build; need_make; need_groff; need_gtest_sources
+      has clang++ || need clang "clang"
+      [ -f /usr/lib/llvm-14/include/c++/v1/iostream ] || need libc++-dev "libc++"
+      [ -f /usr/lib/llvm-14/lib/libc++abi.a ] || need libc++abi-dev "libc++abi"
       ;;
-    --windows)
-      command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64-posix)
-      [ -x /usr/lib/wine/wine64 ] || need+=(wine64)
-      [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+    windows)
+      need_build; need_make; need_groff; need_gtest_sources
+      has x86_64-w64-mingw32-g++-posix || need g++-mingw-w64-x86-64-posix "mingw-w64's g++"
+      [ -x /usr/lib/wine/wine64 ] || need wine64 "wine"
+      ;;
+    ci)
+      need_build; need_make; need_tests; need_package; need_fuzz
+      has clang-format || need clang-format "clang-format"
       ;;
     *)
-      echo "usage: $0 [--fuzz] [--libcxx] [--windows]" >&2
+      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|ci]..." >&2
       exit 2
       ;;
   esac
 done
 
-if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${need[@]}" </dev/null
+[ -n "$packages" ] || exit 0
+
+if ! has apt-get; then
+  echo "velmora: this system lacks what the build needs, and has no apt-get to install it." >&2
+  echo "Install these with its package manager, then run the command again:$descriptions" >&2
+  exit 1
 fi
+
+install="apt-get install -y --no-install-recommends$packages"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=""
+elif has sudo; then
+  sudo="sudo"
+else
+  echo "velmora: missing$packages, and there is no sudo. As root, run:" >&2
+  echo "  apt-get update && $install" >&2
+  echo "then run the command again." >&2
+  exit 1
+fi
+
+echo "Installing:$packages" >&2
+# Waits for an apt run already in progress instead of failing at once.
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq >&2
+# shellcheck disable=SC2086 # one word per package
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+  --no-install-recommends $packages </dev/null >&2
