@@ -1,9 +1,10 @@
 #include "command_line.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 #include <string_view>
+
+#include "console/stream_errors.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int print(std::string_view text, std::ostream& out, std::ostream& err) {
     return kSuccess;
   }
   const int cause = errno != 0 ? errno : EIO;
-  err << "velmora: errore di scrittura sull'output standard: " << std::strerror(cause) << "\n";
+  err << "velmora: errore di scrittura sull'output standard: " << systemReason(cause) << "\n";
   return kUsageOrIoError;
 }
 
