@@ -1,5 +1,5 @@
 # Fails when a source file includes a header of a layer above its own.
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20)
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
 set(allowed_number number)
 set(allowed_console console number)
