@@ -42,7 +42,7 @@ int print(std::string_view text, std::ostream& out, std::ostream& err) {
     return kSuccess;
   }
   const int cause = errno != 0 ? errno : EIO;
-  err << "velmora: errore di scrittura sull'output standard: " << systemReason(cause) << "\n";
+  reportFailure(err, kWriteFailure, systemReason(cause));
   return kUsageOrIoError;
 }
 

@@ -3,7 +3,9 @@
 // WriteFailed when output cannot be written. Only run() catches them.
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <string_view>
 
 struct InputEnded {};
 
@@ -17,3 +19,10 @@ struct WriteFailed {
 
 // The system's words for an errno value.
 std::string systemReason(int error);
+
+// What failed, as the one line on standard error names it.
+inline constexpr std::string_view kWriteFailure = "errore di scrittura sull'output standard";
+inline constexpr std::string_view kReadFailure = "errore di lettura dall'input standard";
+
+// Writes that line: "velmora: ", what failed, and why.
+void reportFailure(std::ostream& err, std::string_view what, std::string_view reason);

@@ -37,18 +37,16 @@ class StandardStreamsRedirect {
   std::streambuf* savedOut_;
 };
 
-// How a dialogue ended: its status and, for an error, what to report.
+// How a dialogue ended: its status and, for an error, what failed and why.
 struct Ending {
-  int status;
-  std::string error;
+  int status = 0;
+  std::string_view failed;
+  std::string reason;
 };
 
 Ending failure(std::string_view what, std::string_view reason) {
-  return {2, std::string(what) + ": " + std::string(reason)};
+  return {2, what, std::string(reason)};
 }
-
-constexpr std::string_view kWriteError = "errore di scrittura sull'output standard";
-constexpr std::string_view kReadError = "errore di lettura dall'input standard";
 
 // The dialogue until it ends, with what it wrote flushed.
 Ending dialogueEnding() {
@@ -59,27 +57,27 @@ Ending dialogueEnding() {
     status = 1;
   }
   std::cout.flush();
-  return {status, {}};
+  return {status, {}, {}};
 }
 
 Ending guardedDialogueEnding() {
   try {
     return dialogueEnding();
   } catch (const WriteFailed& error) {
-    return failure(kWriteError, error.reason);
+    return failure(kWriteFailure, error.reason);
   } catch (const std::ios::failure& error) {
-    return failure(kWriteError, error.what());
+    return failure(kWriteFailure, error.what());
   } catch (const ReadFailed& error) {
     // What was written before the failed read still reaches the user.
     try {
       std::cout.flush();
     } catch (...) {
     }
-    return failure(kReadError, error.reason);
+    return failure(kReadFailure, error.reason);
   } catch (const std::exception& error) {
     // The reader turns every input exception into ReadFailed, so this is
     // the output's stream buffer throwing, which std::cout passes on as is.
-    return failure(kWriteError, error.what());
+    return failure(kWriteFailure, error.what());
   }
 }
 
@@ -93,8 +91,8 @@ int run(std::istream& in, std::ostream& out) {
   }
   // Only once the redirect is gone: standard error is tied to std::cout,
   // which must not be flushed into a failed output again.
-  if (!ending.error.empty()) {
-    std::cerr << "velmora: " << ending.error << "\n";
+  if (!ending.failed.empty()) {
+    reportFailure(std::cerr, ending.failed, ending.reason);
   }
   return ending.status;
 }
