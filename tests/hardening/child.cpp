@@ -98,25 +98,6 @@ std::string describe(int waitStatus) {
   return "wait status " + std::to_string(waitStatus);
 }
 
-std::string visible(const std::string& text) {
-  std::string shown;
-  for (const char character : text) {
-    const auto c = static_cast<unsigned char>(character);
-    if (c == '\n') {
-      shown += "\\n\n";
-    } else if (c == '\t') {
-      shown += "\\t";
-    } else if (c < 0x20 || c >= 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      shown += hex;
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  return shown;
-}
-
 Pipe::Pipe() {
   int ends[2];
   if (pipe(ends) != 0) {

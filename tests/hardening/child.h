@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "support/visible.h"
+
 namespace hardening {
 
 // A standard stream the child starts without.
@@ -28,9 +30,6 @@ int waitFor(pid_t child);
 
 // "exit status 2", "killed by signal 13 (Broken pipe)".
 std::string describe(int waitStatus);
-
-// Makes line ends, tabs and other control characters visible in a message.
-std::string visible(const std::string& text);
 
 // Both ends of a pipe, closed on exec so only the streams handed over reach velmora.
 struct Pipe {

@@ -2,7 +2,6 @@
 // byte for byte with NAME.out and its exit status with NAME.status.
 // With VELMORA_UPDATE_TRANSCRIPTS set, rewrites the expected files instead.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "run_binary.h"
+#include "support/visible.h"
 
 namespace {
 
@@ -57,25 +57,6 @@ std::string asDialogue(const std::string& written) {
 #else
   return written;
 #endif
-}
-
-std::string visible(const std::string& text) {
-  std::string shown;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '\n') {
-      shown += "\\n\n";
-    } else if (c == '\t') {
-      shown += "\\t";
-    } else if (c < 0x20 || c >= 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      shown += hex;
-    } else {
-      shown += static_cast<char>(c);
-    }
-  }
-  return shown;
 }
 
 void reportDifference(const std::string& expected, const std::string& actual) {
