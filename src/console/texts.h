@@ -13,6 +13,7 @@ inline constexpr std::string_view kConversionKinds =
     "1) Decimale (intero) - Compl. a 2 (binario intero);\n"
     "2) Compl. a 2 (binario intero) - Decimale (intero);\n";
 inline constexpr std::string_view kConversionChoicePrompt = "Conversione n. ";
+inline constexpr std::string_view kOperationPrompt = "Operazione: ";
 inline constexpr std::string_view kNoSuchChoice =
     "\nERRORE! Il numero inserito non corrisponde a nessuna scelta.\n\n";
 inline constexpr std::string_view kWrongWidth =

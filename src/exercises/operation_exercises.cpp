@@ -23,7 +23,7 @@ int askOperationChoice() {
   const std::string menu =
       "\nQuale operazione vuoi eseguire?\n1) Somma;\n2) Sottrazione;\n"
       "3) Operazione di cambiamento del segno.\n" +
-      std::string(texts::kBackHint) + "Operazione: ";
+      std::string(texts::kBackHint) + std::string(texts::kOperationPrompt);
   return askChoice(menu, {choices::kBack, choices::kAddition, choices::kSubtraction, kSignChange},
                    texts::kNoSuchChoice);
 }

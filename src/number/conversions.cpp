@@ -4,6 +4,14 @@
 
 #include "number/bit_strings.h"
 #include "number/number.h"
+#include "number/result_lines.h"
+
+namespace {
+
+constexpr const char* kSignChangeTitle =
+    "--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---";
+
+}  // namespace
 
 std::string Number::dec_bin(int value) const {
   std::string digits;
@@ -42,30 +50,29 @@ std::string Number::dec_ca2(int value) {
   } else {
     result = bits::zeroExtended(dec_bin(value), bit);
   }
-  std::cout << "\nDec: " << value << " --> Ca2: " << result << "\n";
+  printDecimalToCa2Result(value, result);
   return result;
 }
 
 std::int64_t Number::ca2_dec(std::string s) {
   std::cout << "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---\n\n";
+  std::int64_t value = 0;
   if (s.empty() || s.front() != '1') {
-    const auto value = static_cast<std::int64_t>(bin_dec(s));
-    std::cout << "\nCa2: " << s << " --> Dec: " << value << "\n";
-    return value;
+    value = static_cast<std::int64_t>(bin_dec(s));
+  } else {
+    std::cout << "\t--- 1^ Passaggio ---\n\t" << kSignChangeTitle << "\n\n";
+    bin = ca2_bin(s);
+    std::cout << "\t--- 2^ Passaggio ---\n";
+    std::cout << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---\n\n";
+    value = bits::negated(bin_dec(bin));
   }
-  std::cout << "\t--- 1^ Passaggio ---\n";
-  std::cout << "\t--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---\n\n";
-  bin = ca2_bin(s);
-  std::cout << "\t--- 2^ Passaggio ---\n";
-  std::cout << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---\n\n";
-  const std::int64_t value = bits::negated(bin_dec(bin));
-  std::cout << "\nCa2: " << s << " --> Dec: " << value << "\n";
+  printCa2ToDecimalResult(s, value);
   return value;
 }
 
 std::string Number::bin_ca2(std::string s, bool quiet) const {
   if (!quiet) {
-    std::cout << "\n--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---\n\n";
+    std::cout << "\n" << kSignChangeTitle << "\n\n";
   }
   const std::string flipped = bits::inverted(s, bit);
   for (const char digit : flipped) {

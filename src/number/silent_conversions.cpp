@@ -1,9 +1,8 @@
 // The silent twins of the conversions: the exercises judge answers with
 // these and print the procedure only after a wrong one.
-#include <iostream>
-
 #include "number/bit_strings.h"
 #include "number/number.h"
+#include "number/result_lines.h"
 
 std::string Number::dec_bin_noTxt(int value) const {
   const auto magnitude = value > 0 ? static_cast<std::uint32_t>(value) : 0u;
@@ -27,7 +26,7 @@ std::string Number::dec_ca2_noTxt(int value) {
   } else {
     result = dec_bin_noTxt(value);
   }
-  std::cout << "\nDec: " << value << " --> Ca2: " << result << "\n";
+  printDecimalToCa2Result(value, result);
   return result;
 }
 

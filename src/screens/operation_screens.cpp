@@ -75,13 +75,14 @@ Operands askOperands(int width) {
 
 // Returns 1 (addition), 2 (subtraction) or -1 (type the operands again).
 int askOperation() {
-  return askChoice(
+  const std::string menu =
       "\nQuale operazione vuoi eseguire? (Inserisci il numero corrispondente)\n"
       "1) Somma\n"
       "2) Sottrazione\n"
-      "\n\t[Inserisci -1 per reinserire gli operandi]\n\n"
-      "Operazione: ",
-      {choices::kAddition, choices::kSubtraction, choices::kBack}, texts::kWrongChoice);
+      "\n\t[Inserisci -1 per reinserire gli operandi]\n\n" +
+      std::string(texts::kOperationPrompt);
+  return askChoice(menu, {choices::kAddition, choices::kSubtraction, choices::kBack},
+                   texts::kWrongChoice);
 }
 
 void runAddition(const Operands& operands) {
