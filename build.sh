@@ -1,17 +1,35 @@
 #!/bin/sh
-# Builds Velmora, installing first what the machine lacks, then starts it,
-# tests it or packages it:
-#   sh build.sh run [ARGUMENTS]        build the tutor alone and start it
-#   sh build.sh test [CMAKE_OPTIONS]   build everything and run every test
-#   sh build.sh package [CMAKE_OPTIONS] a Release build and its Debian package
-# The build directory is build (build-release for the package) unless
-# VELMORA_BUILD_DIR names another. Builds use as many jobs as there are cores.
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
+# The one front door: every task a person runs is `sh build.sh TASK`, and each
+# installs first, through scripts/install-deps.sh, whatever the machine lacks.
+#
+#   run [ARGUMENTS]       build the tutor alone and start it
+#   test [CMAKE_OPTIONS]  build everything and run every test of every edition
+#   native [CMAKE_OPTIONS] the Linux suite alone, in build/ (the quick loop)
+#   variant NAME          the Linux suite as CI builds it: gcc-release,
+#                         clang-release or sanitizers
+#   libcxx                the suite with clang and libc++
+#   windows               velmora.exe and the suite for Windows, run under wine
+#   web                   the browser edition's site, in build-web/site/
+#   web-test [ARGS]       every browser test of the site, in Chromium
+#   package               a Release build and its Debian package
+#   bench [ARGS]          the console benchmark
+#   fuzz [SECONDS]        the fuzz targets, from the seed corpus
+#   lint                  the formatting check
+#   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
+#
+# Builds use as many jobs as there are cores. VELMORA_WERROR=ON makes
+# warnings errors, as CI does.
 set -eu
 cd "$(dirname "$0")"
 
-command=${1:-}
+task=${1:-}
 [ $# -eq 0 ] || shift
 jobs=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs"
+werror="-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}"
 
 # Configures $build with the given options; Ninja when the directory is new
 # and Ninja is installed, otherwise CMake's default generator.
@@ -31,7 +49,7 @@ build_quietly() {
     quiet="-- --quiet"
   fi
   # shellcheck disable=SC2086 # $quiet is zero or two words
-  if cmake --build "$build" --target "$1" --parallel "$jobs" $quiet >"$log" 2>&1; then
+  if cmake --build "$build" --target "$1" $quiet >"$log" 2>&1; then
     grep -v -e '^ninja: no work to do\.$' -e '^\[ *[0-9]*%\] ' "$log" >&2 || true
   else
     cat "$log" >&2
@@ -39,7 +57,15 @@ build_quietly() {
   fi
 }
 
-case "$command" in
+# The Linux suite in $build, configured with the given options.
+native_suite() {
+  sh scripts/install-deps.sh test
+  configure -DBUILD_TESTING=ON "$werror" "$@"
+  cmake --build "$build"
+  ctest --test-dir "$build" --output-on-failure
+}
+
+case "$task" in
   run)
     build=${VELMORA_BUILD_DIR:-build}
     sh scripts/install-deps.sh run
@@ -50,24 +76,51 @@ case "$command" in
     build_quietly velmora
     exec "$build/velmora" "$@"
     ;;
+  native)
+    build=${VELMORA_BUILD_DIR:-build}
+    native_suite "$@"
+    ;;
   test)
     build=${VELMORA_BUILD_DIR:-build}
-    sh scripts/install-deps.sh test
-    configure -DBUILD_TESTING=ON "$@"
-    cmake --build "$build" --parallel "$jobs"
-    cd "$build"
-    ctest --output-on-failure --parallel "$jobs"
+    native_suite "$@"
+    sh build.sh windows
+    sh build.sh web-test
+    echo "Every test of every edition passed."
+    ;;
+  variant)
+    build=build-ci-${1:?usage: sh build.sh variant gcc-release|clang-release|sanitizers}
+    case "$1" in
+      gcc-release) CC=gcc CXX=g++ native_suite -DCMAKE_BUILD_TYPE=Release ;;
+      clang-release)
+        sh scripts/install-deps.sh fuzz
+        CC=clang CXX=clang++ native_suite -DCMAKE_BUILD_TYPE=Release
+        ;;
+      sanitizers)
+        sh scripts/install-deps.sh fuzz
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+          CC=clang CXX=clang++ native_suite -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
+        ;;
+      *)
+        echo "usage: sh build.sh variant gcc-release|clang-release|sanitizers" >&2
+        exit 2
+        ;;
+    esac
     ;;
   package)
     build=${VELMORA_BUILD_DIR:-build-release}
     sh scripts/install-deps.sh package
-    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@"
-    cmake --build "$build" --parallel "$jobs"
-    cd "$build"
-    cpack
+    configure -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$werror" "$@"
+    cmake --build "$build"
+    (cd "$build" && cpack)
+    ;;
+  libcxx | windows | web | web-test | bench | fuzz | lint | check-bare-debian)
+    exec bash "scripts/$task.sh" "$@"
     ;;
   *)
-    echo "usage: sh build.sh run | test | package" >&2
+    echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
+      "variant libcxx windows web web-test package bench fuzz lint check-bare-debian" \
+      "(see the top of build.sh)" >&2
     exit 2
     ;;
 esac

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Builds everything with clang and libc++ (GoogleTest from Debian's sources,
 # warnings as errors) and runs the whole suite.
 set -euo pipefail

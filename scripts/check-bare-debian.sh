@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Checks the README's commands on a bare Debian 12. Makes a minimal bookworm
 # root with debootstrap, copies the sources in, and inside it, with chroot:
 #  1. as a user without sudo, `sh build.sh run` must stop before building,
@@ -9,7 +12,7 @@
 #  3. `sh build.sh package` makes the Debian package, which `apt-get install`
 #     puts on a second, untouched bare root, where velmora must run.
 # It downloads a whole system, so it is run by hand, as root, not in CI:
-#   scripts/check-bare-debian [WORKDIR]    (WORKDIR: build-bare by default)
+#   sh build.sh check-bare-debian [WORKDIR]    (WORKDIR: build-bare by default)
 # The downloaded root is kept in WORKDIR/pristine and reused by later runs;
 # delete it to download afresh. DEBIAN_MIRROR overrides the mirror, which is
 # otherwise taken from apt's configured sources.

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Builds velmora and the floor programs in release mode and measures them in
-# one run: bench/run [INTERACTIONS [HUGE_WORD_LENGTH]]
+# one run: sh build.sh bench [INTERACTIONS [HUGE_WORD_LENGTH]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j2 \
+cmake --build build-bench \
   --target velmora velmora_bench floor_session floor_responder floor_hello
 build-bench/velmora_bench build-bench "$@"

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the whole dialogue for a bounded time (FUZZ_SECONDS, 60 by default)
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
+# Fuzzes the whole dialogue for a bounded time (sh build.sh fuzz [SECONDS], 60 by default)
 # with a fixed seed, starting from the transcript inputs and fuzz/seeds/.
 # Fails on any crash, leak, sanitizer report, broken property or input slower
 # than FUZZ_TIMEOUT seconds. Then merges the corpus, replays it in a coverage
@@ -14,15 +17,15 @@ configure() {
     "${@:2}" >/dev/null
 }
 configure build-fuzz -DVELMORA_FUZZ=ON
-cmake --build build-fuzz --target fuzz_dialogue --parallel 2
+cmake --build build-fuzz --target fuzz_dialogue
 configure build-fuzz-coverage -DVELMORA_FUZZ_COVERAGE=ON
-cmake --build build-fuzz-coverage --target fuzz_replay --parallel 2
+cmake --build build-fuzz-coverage --target fuzz_replay
 
 corpus=build-fuzz/corpus
 merged=build-fuzz/merged
 mkdir -p "$corpus"
 cp tests/transcripts/*.in fuzz/seeds/* "$corpus"/
-build-fuzz/fuzz/fuzz_dialogue -seed=1 -max_total_time="${FUZZ_SECONDS:-60}" \
+build-fuzz/fuzz/fuzz_dialogue -seed=1 -max_total_time="${1:-${FUZZ_SECONDS:-60}}" \
   -timeout="${FUZZ_TIMEOUT:-5}" -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
   -artifact_prefix=build-fuzz/ "$corpus"
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
+# The checks that read the sources without building them: the formatting.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh lint
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+echo "Formatting: clean"
