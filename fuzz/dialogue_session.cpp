@@ -131,19 +131,6 @@ class ScreenBuffer : public std::streambuf {
 };
 
 // Sends standard error to a string for the length of one session.
-class ErrorCapture {
- public:
-  ErrorCapture() : saved_(std::cerr.rdbuf(captured_.rdbuf())) {}
-  ~ErrorCapture() { std::cerr.rdbuf(saved_); }
-  ErrorCapture(const ErrorCapture&) = delete;
-  ErrorCapture& operator=(const ErrorCapture&) = delete;
-
-  std::string text() const { return captured_.str(); }
-
- private:
-  std::ostringstream captured_;
-  std::streambuf* saved_;
-};
 
 }  // namespace
 
@@ -155,11 +142,9 @@ Session runSession(const Keyboard& keyboard, const Screen& screen) {
   std::istream in(&keys);
   std::ostream out(&display);
   Session session;
-  {
-    const ErrorCapture errors;
-    session.status = run(in, out);
-    session.errors = errors.text();
-  }
+  std::ostringstream errors;
+  session.status = run(in, out, errors);
+  session.errors = errors.str();
   session.output = std::move(display.written());
   session.consumed = keys.consumed();
   session.wroteAfterFailure = display.wroteAfterFailure();

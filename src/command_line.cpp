@@ -1,18 +1,21 @@
 #include "command_line.h"
 
-#include <cerrno>
+#include <charconv>
+#include <istream>
 #include <ostream>
 #include <string_view>
 
-#include "console/stream_errors.h"
+#include "console/console.h"
+#include "console/echoing_input.h"
+#include "console/session.h"
+#include "dialogue/run.h"
+#include "number/random_generator.h"
 
 namespace {
 
-constexpr int kSuccess = 0;
-constexpr int kUsageOrIoError = 2;
-
 constexpr std::string_view kUsage =
-    "Uso: velmora [--help | --version]\n"
+    "Uso: velmora [--echo] [--seed=N]\n"
+    "     velmora --help | --version\n"
     "\n"
     "Velmora e' un tutor interattivo per l'aritmetica dei numeri interi in\n"
     "complemento a 2 (Ca2) su n bit: conversioni tra decimale e Ca2 con ogni\n"
@@ -23,44 +26,118 @@ constexpr std::string_view kUsage =
     "letta dall'input standard: piu' risposte possono stare sulla stessa riga.\n"
     "\n"
     "Opzioni:\n"
+    "  --echo     riscrive ogni riga letta nel punto in cui viene letta, cosi'\n"
+    "             l'output si legge come una sessione al terminale\n"
+    "  --seed=N   esercizi estratti dal numero N (da 0 a 4294967295) invece che\n"
+    "             dall'orologio: stesse scelte, stessi esercizi per tutti\n"
     "  --help     mostra questo aiuto ed esce\n"
     "  --version  mostra la versione ed esce\n"
+    "\n"
+    "Esempi:\n"
+    "  printf '1\\n1\\n8\\n-5\\n4\\n' | velmora --echo > esempio.txt\n"
+    "             una dispensa: la conversione di -5 su 8 bit, con le risposte\n"
+    "  velmora --seed=2026\n"
+    "             la stessa serie di esercizi per tutta la classe\n"
     "\n"
     "Stato di uscita:\n"
     "  0  e' stata scelta la voce per chiudere il programma\n"
     "  1  l'input e' finito prima\n"
     "  2  argomento non valido, oppure errore di lettura o di scrittura\n";
 
-bool isKnown(std::string_view argument) {
-  return argument == "--help" || argument == "--version";
+constexpr std::string_view kVersion = "velmora " VELMORA_VERSION "\n";
+
+constexpr std::string_view kSeedOption = "--seed=";
+constexpr std::string_view kSeedRange = "intero da 0 a 4294967295";
+
+std::string refusal(std::string_view why) {
+  return "velmora: " + std::string(why) + " (velmora --help mostra l'uso)\n";
 }
 
-// Writes the whole text and reports a failed write the way the dialogue does.
-int print(std::string_view text, std::ostream& out, std::ostream& err) {
-  errno = 0;
-  if (out << text << std::flush) {
-    return kSuccess;
+// The value of --seed=N, when N is all digits and fits in 32 bits.
+std::optional<std::uint32_t> seedValue(std::string_view digits) {
+  std::uint32_t value = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (digits.empty() || error != std::errc{} || stop != end) {
+    return std::nullopt;
   }
-  const int cause = errno != 0 ? errno : EIO;
-  reportFailure(err, kWriteFailure, systemReason(cause));
-  return kUsageOrIoError;
+  return value;
+}
+
+// Applies one argument to `options`; the refusal's line when it is none.
+std::optional<std::string> apply(std::string_view argument, Options& options) {
+  if (argument == "--help") {
+    options.task = Options::Task::kHelp;
+  } else if (argument == "--version") {
+    if (options.task != Options::Task::kHelp) {
+      options.task = Options::Task::kVersion;
+    }
+  } else if (argument == "--echo") {
+    options.echo = true;
+  } else if (argument.starts_with(kSeedOption)) {
+    options.seed = seedValue(argument.substr(kSeedOption.size()));
+    if (!options.seed) {
+      return refusal("valore non valido in '" + std::string(argument) + "': N dev'essere un " +
+                     std::string(kSeedRange));
+    }
+  } else if (argument == "--seed") {
+    return refusal("manca il valore in '--seed': si scrive --seed=N, con N " +
+                   std::string(kSeedRange));
+  } else {
+    return refusal("argomento non riconosciuto: '" + std::string(argument) + "'");
+  }
+  return std::nullopt;
+}
+
+int write(std::string_view text, std::istream& in, std::ostream& out, std::ostream& err) {
+  return runOnConsole(in, out, err, [text] {
+    console::out() << text;
+    return kStatusOk;
+  });
+}
+
+int dialogue(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+             bool inputIsTerminal) {
+  if (options.seed) {
+    generator::fixSeed(*options.seed);
+  }
+  EchoingInput echoing(*in.rdbuf(), out);
+  std::istream echoed(&echoing);
+  std::istream& input = options.echo ? echoed : in;
+  const int status = run(input, out, err);
+  if (status != kStatusInputEnded || !inputIsTerminal) {
+    return status;
+  }
+  return write("\n", input, out, err) == kStatusOk ? kStatusInputEnded : kStatusFailed;
 }
 
 }  // namespace
 
-std::optional<int> handleCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  if (argc < 2) {
-    return std::nullopt;
-  }
+std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv) {
+  Options options;
   for (int i = 1; i < argc; ++i) {
-    if (!isKnown(argv[i])) {
-      err << "velmora: argomento non riconosciuto: '" << argv[i]
-          << "' (velmora --help mostra l'uso)\n";
-      return kUsageOrIoError;
+    if (auto refused = apply(argv[i], options)) {
+      return *refused;
     }
   }
-  if (std::string_view(argv[1]) == "--help") {
-    return print(kUsage, out, err);
+  return options;
+}
+
+int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                std::ostream& err, bool inputIsTerminal) {
+  const auto parsed = parseCommandLine(argc, argv);
+  if (const auto* refused = std::get_if<std::string>(&parsed)) {
+    err << *refused << std::flush;
+    return kStatusFailed;
   }
-  return print("velmora " VELMORA_VERSION "\n", out, err);
+  const auto& options = std::get<Options>(parsed);
+  switch (options.task) {
+    case Options::Task::kHelp:
+      return write(kUsage, in, out, err);
+    case Options::Task::kVersion:
+      return write(kVersion, in, out, err);
+    case Options::Task::kDialogue:
+      break;
+  }
+  return dialogue(options, in, out, err, inputIsTerminal);
 }

@@ -1,10 +1,27 @@
-// The command line: --help and --version are answered before the dialogue,
-// anything else is a usage error. With no argument the dialogue starts.
+// The command line, and everything the program does once its streams exist:
+// the console program's main and the browser edition's both start here.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
+#include <variant>
 
-// Returns the exit status when the arguments were handled here, or nullopt
-// when there are none and the dialogue should start.
-std::optional<int> handleCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
+struct Options {
+  enum class Task { kDialogue, kHelp, kVersion };
+
+  Task task = Task::kDialogue;
+  bool echo = false;                  // --echo: each input line shown where it is read
+  std::optional<std::uint32_t> seed;  // --seed=N: the exercises' draws fixed by N
+};
+
+// The options, or the line that refuses them (a usage error).
+std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv);
+
+// Runs what the arguments ask for on the given streams and returns the exit
+// status. `inputIsTerminal` says whether a person types the input, who is
+// then given a line end when the input ends, so that the shell's prompt
+// starts on a line of its own.
+int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                std::ostream& err, bool inputIsTerminal);

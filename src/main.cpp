@@ -1,17 +1,15 @@
 // Velmora: an interactive console tutor for n-bit two's-complement arithmetic.
+// The one place that names the process's standard streams, to hand them in.
 #include <iostream>
 
 #include "command_line.h"
 #include "console/file_buffers.h"
-#include "dialogue/run.h"
+#include "console/system_io.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = handleCommandLine(argc, argv, std::cout, std::cerr)) {
-    return *status;
-  }
   FileInputBuffer keyboard(0);
   FileOutputBuffer screen(1);
   std::istream in(&keyboard);
   std::ostream out(&screen);
-  return run(in, out);
+  return velmoraMain(argc, argv, in, out, std::cerr, isTerminal(0));
 }

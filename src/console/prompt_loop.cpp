@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "console/console.h"
+
 int askChoice(std::string_view prompt, std::initializer_list<int> accepted,
               std::string_view refusal) {
   const auto isAccepted = [accepted](std::optional<int> choice) {
     return choice && std::find(accepted.begin(), accepted.end(), *choice) != accepted.end();
   };
   return *askUntilAccepted(
-      [prompt] { std::cout << prompt; }, [] { return readInt(); },
+      [prompt] { console::out() << prompt; }, [] { return readInt(); },
       [&](std::optional<int> choice) { return acceptIf(isAccepted(choice), refusal); });
 }

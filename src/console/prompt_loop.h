@@ -4,11 +4,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
 #include "console/reader.h"
 
 // The whole text that refuses an answer, line ends included; no value
@@ -30,14 +31,15 @@ auto askUntilAccepted(Show&& show, Read&& read, Refuse&& refuse) {
     if (!refusal) {
       return answer;
     }
-    std::cout << *refusal;
+    console::out() << *refusal;
   }
 }
 
 // A prompt text answered by one word.
 template <typename Refuse>
 Word askWord(std::string_view prompt, Refuse&& refuse) {
-  return askUntilAccepted([prompt] { std::cout << prompt; }, [] { return readWord(); }, refuse);
+  return askUntilAccepted([prompt] { console::out() << prompt; }, [] { return readWord(); },
+                          refuse);
 }
 
 // A prompt text answered by one of the `accepted` integers; anything else,

@@ -9,10 +9,11 @@
 #pragma once
 
 #include <cstddef>
-#include <iostream>
+#include <istream>
 #include <optional>
 #include <string>
 
+#include "console/console.h"
 #include "console/stream_errors.h"
 
 // A word as the reader keeps it. However long the typed word, only its first
@@ -33,7 +34,7 @@ struct Word {
 // for the next read ("12abc" gives 12, then the word "abc"). Gives nothing
 // when the word does not start with a number, which is then discarded up to
 // the next white space, or when the number does not fit in 32 bits.
-std::optional<int> readInt(std::istream& in = std::cin);
+std::optional<int> readInt(std::istream& in = console::in());
 
 // Reads the next word, whatever characters it holds.
-Word readWord(std::istream& in = std::cin);
+Word readWord(std::istream& in = console::in());

@@ -54,3 +54,11 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   }
   return true;
 }
+
+bool isTerminal(int fd) {
+#ifdef _WIN32
+  return _isatty(fd) != 0;
+#else
+  return isatty(fd) != 0;
+#endif
+}

@@ -11,3 +11,6 @@ long readSome(int fd, char* buffer, std::size_t size);
 
 // Writes all `size` bytes; false with errno set when that failed.
 bool writeAll(int fd, const char* data, std::size_t size);
+
+// True when `fd` is a terminal (a console on Windows): a person types there.
+bool isTerminal(int fd);

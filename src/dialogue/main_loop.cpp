@@ -1,8 +1,9 @@
 #include "dialogue/main_loop.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "console/choices.h"
+#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
@@ -24,7 +25,7 @@ constexpr int kArithmetic = 2;
 // read, whatever was typed.
 std::optional<int> readIntThenSeparator() {
   const auto choice = readInt();
-  std::cout << "\n\t---------------------------------\n";
+  console::out() << "\n\t---------------------------------\n";
   return choice;
 }
 
@@ -59,7 +60,7 @@ int askMainMenuChoice() {
 }  // namespace
 
 void mainLoop() {
-  std::cout << "\nBenvenuto/a in Velmora'.\n";
+  console::out() << "\nBenvenuto/a in Velmora'.\n";
   for (int choice = askMainMenuChoice(); choice != kQuit; choice = askMainMenuChoice()) {
     if (choice == kConvert) {
       conversionSubmenu();

@@ -6,6 +6,6 @@
 
 // Runs the dialogue and returns the exit status: 0 after the quit entry, 1
 // when input ends first, 2 when input cannot be read or output cannot be
-// written. An error is reported in one line on standard error, and nothing
-// is written to `out` after it.
-int run(std::istream& in, std::ostream& out);
+// written. An error is reported in one line on `err`, and nothing is
+// written to `out` after it.
+int run(std::istream& in, std::ostream& out, std::ostream& err);

@@ -1,10 +1,11 @@
 #include "exercises/conversion_exercises.h"
 
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "console/choices.h"
+#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
@@ -18,12 +19,12 @@ int askConversionKind() {
   const std::string menu = "\nQuale conversione vuoi effettuare per esercitarti?\n" +
                            std::string(texts::kConversionKinds) + std::string(texts::kBackHint) +
                            std::string(texts::kConversionChoicePrompt);
-  return *askUntilAccepted([&menu] { std::cout << menu; }, [] { return readInt(); },
+  return *askUntilAccepted([&menu] { console::out() << menu; }, [] { return readInt(); },
                            conversionChoiceRefusal);
 }
 
 void decimalToCa2Exercise(int width) {
-  std::cout << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)\n\n";
+  console::out() << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)\n\n";
   Number number = drawnValue(width);
   const auto value = static_cast<int>(number.getDec());
   poseQuestion("Dec: " + std::to_string(value) + " --> Ca2: ");
@@ -33,7 +34,7 @@ void decimalToCa2Exercise(int width) {
 }
 
 void ca2ToDecimalExercise(int width) {
-  std::cout << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)\n\n";
+  console::out() << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)\n\n";
   Number number = drawnBits(width, Number::kTwosComplement);
   const std::string bits = number.getCa2();
   poseQuestion("Ca2: " + bits + " --> Dec: ");
@@ -57,7 +58,7 @@ int eserc_conv() {
   } else if (choice == 2) {
     ca2ToDecimalExercise(width);
   } else {
-    std::cout << "\n\t--- ERRORE! ---\n\n";
+    console::out() << "\n\t--- ERRORE! ---\n\n";
   }
   return 0;
 }

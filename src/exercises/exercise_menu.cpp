@@ -1,6 +1,6 @@
 #include "exercises/exercise_menu.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "console/choices.h"
 #include "console/prompt_loop.h"

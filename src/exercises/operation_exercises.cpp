@@ -1,11 +1,12 @@
 #include "exercises/operation_exercises.h"
 
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "console/choices.h"
+#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
@@ -65,27 +66,27 @@ std::string_view overflowVerdict(const ArithmeticKind& kind, bool overflow) {
 
 // After a right result: the overflow question and its verdict.
 void askOverflow(const ArithmeticKind& kind, bool overflow) {
-  std::cout << "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n";
+  console::out() << "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n";
   if (readOverflowReply() == overflow) {
-    std::cout << "Esercitazione completata con successo!\n";
+    console::out() << "Esercitazione completata con successo!\n";
   } else {
-    std::cout << "Scelta errata!\n" << overflowVerdict(kind, overflow) << "\n";
+    console::out() << "Scelta errata!\n" << overflowVerdict(kind, overflow) << "\n";
   }
 }
 
 // After a wrong result: the printed procedure and the overflow verdict.
 void explainResult(const ArithmeticKind& kind, const Number& first, const Number& second) {
-  std::cout << "Risultato errato! Ecco il procedimento corretto: \n";
+  console::out() << "Risultato errato! Ecco il procedimento corretto: \n";
   const Number result = kind.printed(first, second);
-  std::cout << overflowVerdict(kind, kind.overflowed(result, first, second)) << "\n";
+  console::out() << overflowVerdict(kind, kind.overflowed(result, first, second)) << "\n";
 }
 
 void arithmeticExercise(const ArithmeticKind& kind) {
   const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
   const Number first = drawnBits(width, Number::kTwosComplement);
   const Number second = drawnBits(width, Number::kTwosComplement);
-  std::cout << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =\n";
-  std::cout << "Inserire il risultato\n";
+  console::out() << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =\n";
+  console::out() << "Inserire il risultato\n";
   const Word answer = readWord();
   const Number expected = kind.silent(first, second);
   if (answer.is(expected.getCa2())) {
@@ -98,15 +99,16 @@ void arithmeticExercise(const ArithmeticKind& kind) {
 // Any count the exercise can draw and print is taken, not only the widths
 // the prompt suggests.
 int askSignChangeBits() {
-  return *askUntilAccepted(
-      [] { std::cout << "Inserire il numero di bit: 4, 8 o 16 -> "; }, [] { return readInt(); },
-      [](std::optional<int> count) {
-        return acceptIf(count >= 1 && count <= kMaxSignChangeBits, texts::kWrongWidth);
-      });
+  return *askUntilAccepted([] { console::out() << "Inserire il numero di bit: 4, 8 o 16 -> "; },
+                           [] { return readInt(); },
+                           [](std::optional<int> count) {
+                             return acceptIf(count >= 1 && count <= kMaxSignChangeBits,
+                                             texts::kWrongWidth);
+                           });
 }
 
 void signChangeExercise() {
-  std::cout << "\nEs. Operazione di Cambiamento del Segno\n\n";
+  console::out() << "\nEs. Operazione di Cambiamento del Segno\n\n";
   const int count = askSignChangeBits();
   const Number number = drawnBits(count, Number::kPureBinary);
   const std::string bits = number.getBin();

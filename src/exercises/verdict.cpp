@@ -1,17 +1,19 @@
 #include "exercises/verdict.h"
 
-#include <iostream>
+#include <ostream>
+
+#include "console/console.h"
 
 void poseQuestion(std::string_view question) {
-  std::cout << "Inserire la risposta:\n";
-  std::cout << question;
+  console::out() << "Inserire la risposta:\n";
+  console::out() << question;
 }
 
 void closeExercise(bool right, const std::function<void()>& showProcedure) {
   if (right) {
-    std::cout << "\nRisposta corretta. Esercitazione completata con successo!\n\n";
+    console::out() << "\nRisposta corretta. Esercitazione completata con successo!\n\n";
     return;
   }
-  std::cout << "\nRisultato errato! Ecco il procedimento corretto:\n\n";
+  console::out() << "\nRisultato errato! Ecco il procedimento corretto:\n\n";
   showProcedure();
 }

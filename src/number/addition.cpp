@@ -1,8 +1,9 @@
 // The column adder: two's-complement addition done the way a student does
 // it on paper, with each carry written above the column that receives it.
-#include <iostream>
+#include <ostream>
 
 #include "number/number.h"
+#include "number/procedure_output.h"
 
 std::string Number::BuildStr() const {
   return std::string(bit > 1 ? static_cast<std::size_t>(bit) : 1, '*');
@@ -40,14 +41,14 @@ std::string Number::addColumns(const std::string& x, const std::string& y,
 void Number::FixPrintOutput(std::string first, std::string second, std::string carries,
                             std::string result) {
   // One block with no flush inside, so the four rows reach the terminal together.
-  std::cout << "'RIPORTO': "
-            << "\t" << carries << "\n";
-  std::cout << "'OPERANDO 1': "
-            << "\t" << first << "  +\n";
-  std::cout << "'OPERANDO 2': "
-            << "\t" << second << "  =\n";
-  std::cout << "'RISULTATO: "
-            << "\t" << result << "\n\n";
+  procedure::out() << "'RIPORTO': "
+                   << "\t" << carries << "\n";
+  procedure::out() << "'OPERANDO 1': "
+                   << "\t" << first << "  +\n";
+  procedure::out() << "'OPERANDO 2': "
+                   << "\t" << second << "  =\n";
+  procedure::out() << "'RISULTATO: "
+                   << "\t" << result << "\n\n";
 }
 
 Number Number::add(const Number& other) const {

@@ -1,9 +1,10 @@
 // The step-by-step conversions: what they print is the procedure Velmora
 // teaches, so every line and line end here is part of the dialogue.
-#include <iostream>
+#include <ostream>
 
 #include "number/bit_strings.h"
 #include "number/number.h"
+#include "number/procedure_output.h"
 #include "number/result_lines.h"
 
 namespace {
@@ -16,10 +17,10 @@ constexpr const char* kSignChangeTitle =
 std::string Number::dec_bin(int value) const {
   std::string digits;
   for (int n = value; n > 0; n /= 2) {
-    std::cout << n << " / 2 = " << n / 2 << " --> R = " << n % 2 << "\n";
+    procedure::out() << n << " / 2 = " << n / 2 << " --> R = " << n % 2 << "\n";
     digits.insert(digits.begin(), static_cast<char>('0' + n % 2));
   }
-  std::cout << "\nDec: " << value << " --> Bin: " << digits << "\n\n";
+  procedure::out() << "\nDec: " << value << " --> Bin: " << digits << "\n\n";
   return digits;
 }
 
@@ -29,23 +30,23 @@ std::uint64_t Number::bin_dec(std::string s) const {
   for (int i = bit - 1; i >= 0; --i, ++exponent) {
     const char digit = s[static_cast<std::size_t>(i)];
     const std::uint64_t weight = bits::weight(digit, exponent);
-    std::cout << digit << " * (2^" << exponent << ") = " << weight << "\n";
+    procedure::out() << digit << " * (2^" << exponent << ") = " << weight << "\n";
     sum += weight;
   }
-  std::cout << "\n";
-  std::cout << "La somma dei resti e' pari a " << sum << "\n";
+  procedure::out() << "\n";
+  procedure::out() << "La somma dei resti e' pari a " << sum << "\n";
   return sum;
 }
 
 std::string Number::dec_ca2(int value) {
   // Callers keep value within the width's range, so -value cannot overflow.
-  std::cout << "\n--- PROCEDIMENTO CONVERSIONE DEC-CA2 ---\n\n";
+  procedure::out() << "\n--- PROCEDIMENTO CONVERSIONE DEC-CA2 ---\n\n";
   std::string result;
   if (value < 0) {
-    std::cout << "\t--- 1^ Passaggio ---\n";
-    std::cout << "\t--- PROCEDIMENTO CONVERSIONE DEC-BIN DEL VALORE ASSOLUTO ---\n\n";
+    procedure::out() << "\t--- 1^ Passaggio ---\n";
+    procedure::out() << "\t--- PROCEDIMENTO CONVERSIONE DEC-BIN DEL VALORE ASSOLUTO ---\n\n";
     bin = bits::zeroExtended(dec_bin(-value), bit);
-    std::cout << "\t--- 2^ Passaggio ---\n\n";
+    procedure::out() << "\t--- 2^ Passaggio ---\n\n";
     result = bin_ca2(bin, false);
   } else {
     result = bits::zeroExtended(dec_bin(value), bit);
@@ -55,15 +56,15 @@ std::string Number::dec_ca2(int value) {
 }
 
 std::int64_t Number::ca2_dec(std::string s) {
-  std::cout << "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---\n\n";
+  procedure::out() << "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---\n\n";
   std::int64_t value = 0;
   if (s.empty() || s.front() != '1') {
     value = static_cast<std::int64_t>(bin_dec(s));
   } else {
-    std::cout << "\t--- 1^ Passaggio ---\n\t" << kSignChangeTitle << "\n\n";
+    procedure::out() << "\t--- 1^ Passaggio ---\n\t" << kSignChangeTitle << "\n\n";
     bin = ca2_bin(s);
-    std::cout << "\t--- 2^ Passaggio ---\n";
-    std::cout << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---\n\n";
+    procedure::out() << "\t--- 2^ Passaggio ---\n";
+    procedure::out() << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---\n\n";
     value = bits::negated(bin_dec(bin));
   }
   printCa2ToDecimalResult(s, value);
@@ -72,17 +73,17 @@ std::int64_t Number::ca2_dec(std::string s) {
 
 std::string Number::bin_ca2(std::string s, bool quiet) const {
   if (!quiet) {
-    std::cout << "\n" << kSignChangeTitle << "\n\n";
+    procedure::out() << "\n" << kSignChangeTitle << "\n\n";
   }
   const std::string flipped = bits::inverted(s, bit);
   for (const char digit : flipped) {
-    std::cout << (digit == '1' ? "\n0 --> 1" : "\n1 --> 0");
+    procedure::out() << (digit == '1' ? "\n0 --> 1" : "\n1 --> 0");
   }
-  std::cout << "\n\n";
+  procedure::out() << "\n\n";
   const std::string result = bits::incremented(flipped);
-  std::cout << flipped << " + 1 = " << result << "\n";
+  procedure::out() << flipped << " + 1 = " << result << "\n";
   if (!quiet) {
-    std::cout << "\nn: " << s << " --> -n: " << result << "\n\n";
+    procedure::out() << "\nn: " << s << " --> -n: " << result << "\n\n";
   }
   return result;
 }

@@ -15,6 +15,7 @@ struct State {
   GlibcRandom random;
   std::optional<unsigned> owedSeed;
   Clock clock = libraryTime;
+  bool fixed = false;
 };
 
 State& state() {
@@ -37,7 +38,15 @@ void seed(unsigned value) {
   state().random.seed(value);
 }
 
+void fixSeed(unsigned value) {
+  seed(value);
+  state().fixed = true;
+}
+
 void reseedFromClock() {
+  if (state().fixed) {
+    return;
+  }
   // The same conversion srand(time(NULL)) makes.
   state().owedSeed = static_cast<unsigned>(state().clock());
 }

@@ -12,7 +12,7 @@ namespace generator {
 using Clock = std::time_t (*)();
 
 // Back to the state of a fresh process: as if seeded with 1, no reseed owed,
-// the C library's clock.
+// the C library's clock, no fixed seed.
 void reset();
 
 // Replaces the time source of reseedFromClock; nullptr restores the C
@@ -21,6 +21,11 @@ void setClock(Clock clock);
 
 // Seeds at once, dropping any reseed still owed.
 void seed(unsigned value);
+
+// Seeds once and for all: from now on reseedFromClock leaves the generator
+// alone and never reads the clock, so the draws depend on `value` alone
+// (velmora --seed=N: the same exercises for a whole class).
+void fixSeed(unsigned value);
 
 // Owes a reseed with the clock's value now, in whole seconds.
 void reseedFromClock();

@@ -1,11 +1,13 @@
 #include "number/result_lines.h"
 
-#include <iostream>
+#include <ostream>
+
+#include "number/procedure_output.h"
 
 void printDecimalToCa2Result(std::int64_t value, const std::string& bits) {
-  std::cout << "\nDec: " << value << " --> Ca2: " << bits << "\n";
+  procedure::out() << "\nDec: " << value << " --> Ca2: " << bits << "\n";
 }
 
 void printCa2ToDecimalResult(const std::string& bits, std::int64_t value) {
-  std::cout << "\nCa2: " << bits << " --> Dec: " << value << "\n";
+  procedure::out() << "\nCa2: " << bits << " --> Dec: " << value << "\n";
 }

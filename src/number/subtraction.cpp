@@ -1,8 +1,9 @@
 // Subtraction as the addition of the sign-changed subtrahend, and the two
 // overflow tests, which look at sign characters only.
-#include <iostream>
+#include <ostream>
 
 #include "number/number.h"
+#include "number/procedure_output.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ Number Number::sub(const Number& subtrahend) const {
 
 Number operator-(const Number& minuend, const Number& subtrahend) {
   const int width = minuend.getBit();
-  std::cout << "Si svolge il punto (1) dell'operazione:\n\n";
+  procedure::out() << "Si svolge il punto (1) dell'operazione:\n\n";
   const std::string negated = subtrahend.bin_ca2(subtrahend.getCa2(), false);
-  std::cout << "Viene svolto, infine, il punto (2)\n\n";
+  procedure::out() << "Viene svolto, infine, il punto (2)\n\n";
   const Number sum = minuend + Number(width, Number::kTwosComplement, negated);
   Number result(width, Number::kTwosComplement, sum.getCa2());
   Number::PrintSub(minuend.getCa2(), subtrahend.getCa2(), result.getCa2());
@@ -43,7 +44,8 @@ Number operator-(const Number& minuend, const Number& subtrahend) {
 }
 
 void Number::PrintSub(std::string minuend, std::string subtrahend, std::string result) {
-  std::cout << "Ricapitolando:\t" << minuend << " - " << subtrahend << " = " << result << "\n\n";
+  procedure::out() << "Ricapitolando:\t" << minuend << " - " << subtrahend << " = " << result
+                   << "\n\n";
 }
 
 bool Number::isOverflowAdd(const Number& first, const Number& second) const {

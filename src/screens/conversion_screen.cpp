@@ -2,9 +2,10 @@
 
 #include <cassert>
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 #include <string>
 
+#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
@@ -33,7 +34,7 @@ int askValueInRange(int width) {
       "\nNumero errato o probabilmente non idoneo al range consentito. Reinseriscilo.\n\n"
       "Range: da " +
       std::to_string(range.lower) + " a +" + std::to_string(range.upper) + "\n";
-  return *askUntilAccepted([] { std::cout << "Numero Decimale: "; }, [] { return readInt(); },
+  return *askUntilAccepted([] { console::out() << "Numero Decimale: "; }, [] { return readInt(); },
                            [&](std::optional<int> value) {
                              return acceptIf(
                                  value && *value >= range.lower && *value <= range.upper, refusal);
@@ -41,7 +42,7 @@ int askValueInRange(int width) {
 }
 
 void convertDecimalToCa2() {
-  std::cout << "\nConversione Decimale (intero) - Compl a 2 (binario intero)\n\n";
+  console::out() << "\nConversione Decimale (intero) - Compl a 2 (binario intero)\n\n";
   const int width = askOfferedWidth(
       "A quanti bit vuoi effettuare la conversione?\nInserire il numero di bit (4, 8 o 16 bit): ");
   const int value = askValueInRange(width);
@@ -59,10 +60,10 @@ Refusal convertibleCa2Refusal(const Word& word) {
 }
 
 void convertCa2ToDecimal() {
-  std::cout << "\nConversione Compl a 2 (binario intero) - Decimale (intero).\n\n";
+  console::out() << "\nConversione Compl a 2 (binario intero) - Decimale (intero).\n\n";
   const std::string bits = askWord("Numero Compl. a 2: ", convertibleCa2Refusal).text;
   Number number(static_cast<int>(bits.size()), Number::kTwosComplement, bits);
-  std::cout << "\n";
+  console::out() << "\n";
   number.setDec(number.ca2_dec(bits));
 }
 
@@ -74,6 +75,6 @@ void conversioni(int choice) {
   } else if (choice == 2) {
     convertCa2ToDecimal();
   } else if (choice != -1) {
-    std::cout << "ERRORE!\n\n";
+    console::out() << "ERRORE!\n\n";
   }
 }

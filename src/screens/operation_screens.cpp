@@ -1,11 +1,12 @@
 #include "screens/operation_screens.h"
 
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
 #include "console/choices.h"
+#include "console/console.h"
 #include "console/input_checks.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
@@ -53,14 +54,14 @@ struct Operands {
 // refusal.
 Operands askOperands(int width) {
   const auto showHeader = [width] {
-    std::cout << "\nInserire i due operandi binari interi.\n(NOTA: Se il numero ha dimensione "
-                 "maggiore di "
-              << width << " bit l'operando verra' troncato).\n";
+    console::out() << "\nInserire i due operandi binari interi.\n(NOTA: Se il numero ha dimensione "
+                      "maggiore di "
+                   << width << " bit l'operando verra' troncato).\n";
   };
   const auto readBoth = [] {
-    std::cout << "Operando 1: ";
+    console::out() << "Operando 1: ";
     Word first = readWord();
-    std::cout << "Operando 2: ";
+    console::out() << "Operando 2: ";
     return std::pair{std::move(first), readWord()};
   };
   const auto [first, second] =
@@ -86,26 +87,27 @@ int askOperation() {
 }
 
 void runAddition(const Operands& operands) {
-  std::cout << "\nL'operazione di somma viene svolta secondo le regole della somma tra numeri "
-               "binari.\nSe i due operandi sono discordi non c'e' possibilita' di overflow; "
-               "\nse invece sono concordi c'e' possibilita' di overflow: \nse il risultato "
-               "ha segno discorde dagli operandi c'e' stato overflow.\n\n";
+  console::out() << "\nL'operazione di somma viene svolta secondo le regole della somma tra numeri "
+                    "binari.\nSe i due operandi sono discordi non c'e' possibilita' di overflow; "
+                    "\nse invece sono concordi c'e' possibilita' di overflow: \nse il risultato "
+                    "ha segno discorde dagli operandi c'e' stato overflow.\n\n";
   const Number sum = operands.first + operands.second;
   const bool overflow = sum.isOverflowAdd(operands.first, operands.second);
-  std::cout << (overflow ? texts::kAdditionOverflow : texts::kOverflowNone) << "\n";
+  console::out() << (overflow ? texts::kAdditionOverflow : texts::kOverflowNone) << "\n";
 }
 
 void runSubtraction(const Operands& operands) {
-  std::cout << "\nL'operazione di sottrazione viene svolta in piu' passaggi:\n"
-               "1) complemento a due del sottraendo;\n"
-               "2) il risultato ottenuto al punto (1) viene sommato al minuendo.\n"
-               "Si e' ottenuto cosi' il risultato della sottrazione.\n"
-               "Per quanto riguarda l'overflow, se i due operandi iniziali sono concordi "
-               "non c'e' possibilita' di overflow;\nse invece sono discordi puo' esserci "
-               "trabocco:\nse il risultato ha segno discorde dal primo operando c'e' overflow\n\n";
+  console::out()
+      << "\nL'operazione di sottrazione viene svolta in piu' passaggi:\n"
+         "1) complemento a due del sottraendo;\n"
+         "2) il risultato ottenuto al punto (1) viene sommato al minuendo.\n"
+         "Si e' ottenuto cosi' il risultato della sottrazione.\n"
+         "Per quanto riguarda l'overflow, se i due operandi iniziali sono concordi "
+         "non c'e' possibilita' di overflow;\nse invece sono discordi puo' esserci "
+         "trabocco:\nse il risultato ha segno discorde dal primo operando c'e' overflow\n\n";
   const Number difference = operands.first - operands.second;
   const bool overflow = difference.isOverflowSub(operands.first, operands.second);
-  std::cout << (overflow ? texts::kSubtractionOverflow : texts::kOverflowNone) << "\n";
+  console::out() << (overflow ? texts::kSubtractionOverflow : texts::kOverflowNone) << "\n";
 }
 
 }  // namespace
@@ -113,20 +115,20 @@ void runSubtraction(const Operands& operands) {
 void operaz_unarie() {
   const std::string bits = askWord("Inserisci un intero binario: ", signChangeRefusal).text;
   Number number(static_cast<int>(bits.size()), Number::kPureBinary, bits);
-  std::cout << "\n";
+  console::out() << "\n";
   number.setCa2(number.bin_ca2(bits, false));
 }
 
 void operazioni() {
   const int width = askOperandWidth();
-  std::cout << "\n\n";
+  console::out() << "\n\n";
   if (width == choices::kBack) {
     return;
   }
   for (;;) {
     const Operands operands = askOperands(width);
-    std::cout << "\nOP1: " << operands.first.getCa2() << "\nOP2: " << operands.second.getCa2()
-              << "\n";
+    console::out() << "\nOP1: " << operands.first.getCa2() << "\nOP2: " << operands.second.getCa2()
+                   << "\n";
     const int operation = askOperation();
     if (operation == choices::kAddition) {
       runAddition(operands);

@@ -38,7 +38,8 @@ if(CASE STREQUAL "help")
   expect("status" "${status}" 0)
   expect("standard error" "${err}" "")
   # The usage, its options and all three exit statuses.
-  foreach(part "^Uso: velmora \\[--help \\| --version\\]\n" "input standard" "\n  --help "
+  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\]\n" "input standard" "\n  --echo "
+               "\n  --seed=N " "--echo > esempio.txt\n" "--seed=2026\n" "\n  --help "
                "\n  --version " "\n  0 " "\n  1 " "\n  2 " "\n$")
     if(NOT out MATCHES "${part}")
       message(FATAL_ERROR "--help output lacks [${part}]:\n${out}")
@@ -56,6 +57,12 @@ elseif(CASE STREQUAL "unknown_argument")
   # A valid option does not excuse what comes after it.
   expect_usage_error(extra --help extra)
   expect_usage_error(--verbose --version --verbose)
+elseif(CASE STREQUAL "seed_errors")
+  # The seed is 32 bits without a sign, written out after an equals sign.
+  foreach(wrong --seed=x --seed=-1 --seed=4294967296 --seed= --seed=12x --seed=+3 --seed)
+    expect_usage_error(${wrong} ${wrong})
+  endforeach()
+  expect_usage_error(--seed --echo --seed)
 elseif(CASE STREQUAL "write_error")
   if(NOT EXISTS /dev/full OR EMULATOR)
     message("SKIPPED: no /dev/full to fail a write, or a binary for another system")

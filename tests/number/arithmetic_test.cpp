@@ -138,7 +138,6 @@ std::string expectedCarryRow(std::int64_t x, std::int64_t y, int width) {
 
 void checkEveryPair(int width) {
   const std::int64_t half = std::int64_t{1} << (width - 1);
-  CoutCapture discard;
   for (std::int64_t x = -half; x < half; ++x) {
     const Number a = operand(twosComplement(x, width));
     for (std::int64_t y = -half; y < half; ++y) {

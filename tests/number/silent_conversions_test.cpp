@@ -51,7 +51,6 @@ void expectTwinsAgree(int width, std::int64_t value) {
   const std::string bits = twosComplement(value, width);
   Number silent = ofWidth(width);
   Number printing = ofWidth(width);
-  CoutCapture discard;
 
   EXPECT_EQ(silent.ca2_dec_noTxt(bits), value) << bits;
   EXPECT_EQ(printing.ca2_dec(bits), value) << bits;

@@ -1,0 +1,27 @@
+#include "number/procedure_output.h"
+
+#include <ostream>
+
+namespace procedure {
+namespace {
+
+std::ostream* bound = nullptr;
+
+std::ostream& nowhere() {
+  static std::ostream dropped(nullptr);
+  return dropped;
+}
+
+}  // namespace
+
+std::ostream& out() {
+  return bound != nullptr ? *bound : nowhere();
+}
+
+std::ostream* bind(std::ostream* output) {
+  std::ostream* const previous = bound;
+  bound = output;
+  return previous;
+}
+
+}  // namespace procedure
