@@ -9,14 +9,11 @@ inline bool isBit(char c) {
   return c == '0' || c == '1';
 }
 
-// True when every character is '0' or '1' (so also for the empty string).
-bool isBinary(std::string_view s);
-
 // True for a lower extreme: a '1' followed only by '0's, the one value of its
 // width whose sign change gives the value itself.
 bool outOfRange(std::string_view s);
 
-// True for the widths Velmora offers wherever it asks for one: 4, 8 or 16.
+// True for the widths Velmora offers wherever it asks for one.
 bool isOfferedWidth(std::optional<int> width);
 
 // True for the choices the conversion menus accept: -1 and 1 to 6, although

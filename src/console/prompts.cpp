@@ -1,10 +1,35 @@
 #include "console/prompts.h"
 
+#include <array>
+
+#include "console/choices.h"
+#include "console/console.h"
 #include "console/input_checks.h"
 #include "console/texts.h"
+#include "number/limits.h"
+
+namespace {
+
+// The widths' prompts name them in words.
+static_assert(limits::kOfferedWidths == std::array{4, 8, 16},
+              "the prompts say \"4, 8 o 16\": change their texts too");
+
+int askWidth(std::string_view prompt, bool backAccepted) {
+  return *askUntilAccepted([prompt] { console::out() << prompt; }, [] { return readInt(); },
+                           [backAccepted](std::optional<int> width) {
+                             const bool back = backAccepted && width == choices::kBack;
+                             return acceptIf(back || isOfferedWidth(width), texts::kWrongWidth);
+                           });
+}
+
+}  // namespace
 
 int askOfferedWidth(std::string_view prompt) {
-  return askChoice(prompt, {4, 8, 16}, texts::kWrongWidth);
+  return askWidth(prompt, false);
+}
+
+int askOfferedWidthOrBack(std::string_view prompt) {
+  return askWidth(prompt, true);
 }
 
 Refusal conversionChoiceRefusal(std::optional<int> choice) {

@@ -15,12 +15,13 @@
 
 #include "console/console.h"
 #include "console/stream_errors.h"
+#include "number/limits.h"
 
 // A word as the reader keeps it. However long the typed word, only its first
 // kKeptLength characters are stored, which is the longest answer any prompt
 // accepts; what the prompts need to know of the rest is kept as two flags.
 struct Word {
-  static constexpr std::size_t kKeptLength = 1024;
+  static constexpr std::size_t kKeptLength = limits::kLongestAnswer;
 
   std::string text;    // the first kKeptLength characters
   bool binary = true;  // every character, kept or not, is '0' or '1'

@@ -12,13 +12,12 @@
 #include "console/texts.h"
 #include "exercises/drawn_numbers.h"
 #include "exercises/verdict.h"
+#include "number/limits.h"
 #include "number/number.h"
 
 namespace {
 
 constexpr int kSignChange = 3;
-// Bounds the string a typed bit count can make Velmora draw and print.
-constexpr int kMaxSignChangeBits = 1024;
 
 int askOperationChoice() {
   const std::string menu =
@@ -102,7 +101,8 @@ int askSignChangeBits() {
   return *askUntilAccepted([] { console::out() << "Inserire il numero di bit: 4, 8 o 16 -> "; },
                            [] { return readInt(); },
                            [](std::optional<int> count) {
-                             return acceptIf(count >= 1 && count <= kMaxSignChangeBits,
+                             return acceptIf(count >= 1 && static_cast<std::size_t>(*count) <=
+                                                               limits::kMaxSignChangeBits,
                                              texts::kWrongWidth);
                            });
 }

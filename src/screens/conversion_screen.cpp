@@ -9,12 +9,10 @@
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "number/limits.h"
 #include "number/number.h"
 
 namespace {
-
-// The widest string whose value converts exactly.
-constexpr std::size_t kMaxConvertibleBits = 64;
 
 struct Range {
   std::int64_t lower;
@@ -55,7 +53,7 @@ Refusal convertibleCa2Refusal(const Word& word) {
   if (!word.binary) {
     return std::string(texts::kWrongNumber) + "\n\n";
   }
-  return acceptIf(!word.cut && word.text.size() <= kMaxConvertibleBits,
+  return acceptIf(!word.cut && word.text.size() <= limits::kMaxConvertibleBits,
                   "\nNumero troppo lungo: il massimo consentito e' 64 bit. Reinseriscilo.\n\n");
 }
 

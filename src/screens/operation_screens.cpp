@@ -11,13 +11,10 @@
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "number/limits.h"
 #include "number/number.h"
 
 namespace {
-
-// The longest string whose sign change is shown, as in the exercise: the
-// procedure prints a line per bit.
-constexpr std::size_t kMaxSignChangeBits = 1024;
 
 constexpr std::string_view kLowerExtremeNote =
     "NOTA: Si tratta dell'estremo inferiore dell'intervallo di rappresentazione: \n"
@@ -29,8 +26,9 @@ Refusal signChangeRefusal(const Word& word) {
   if (!word.binary) {
     return std::string(texts::kWrongNumber) + "\n\n";
   }
-  if (word.cut || word.text.size() > kMaxSignChangeBits) {
-    return "\nNumero troppo lungo: il massimo consentito e' 1024 bit. Reinseriscilo.\n\n";
+  if (word.cut || word.text.size() > limits::kMaxSignChangeBits) {
+    return "\nNumero troppo lungo: il massimo consentito e' " +
+           std::to_string(limits::kMaxSignChangeBits) + " bit. Reinseriscilo.\n\n";
   }
   if (outOfRange(word.text)) {
     return std::string(texts::kWrongNumber) + "\n" + std::string(kLowerExtremeNote);
@@ -42,7 +40,7 @@ Refusal signChangeRefusal(const Word& word) {
 int askOperandWidth() {
   const std::string prompt = "\nInserire il numero di bit (4, 8 o 16 bit) degli operandi.\n" +
                              std::string(texts::kBackHint) + "Bit --> ";
-  return askChoice(prompt, {4, 8, 16, choices::kBack}, texts::kWrongWidth);
+  return askOfferedWidthOrBack(prompt);
 }
 
 struct Operands {

@@ -6,20 +6,10 @@
 
 namespace {
 
-TEST(InputChecks, IsBinaryAcceptsOnlyZerosAndOnes) {
-  for (const char* word : {"", "0", "1", "0101"}) {
-    EXPECT_TRUE(isBinary(word)) << word;
-  }
-  for (const char* word : {"012", "-101", "10a", "2", " 1", "+1"}) {
-    EXPECT_FALSE(isBinary(word)) << word;
-  }
-}
-
 TEST(InputChecks, OutOfRangeIsTrueExactlyForLowerExtremes) {
   for (const std::string& word :
        {std::string("1"), std::string("10"), std::string("1000"), "1" + std::string(15, '0')}) {
     EXPECT_TRUE(outOfRange(word)) << word;
-    EXPECT_TRUE(isBinary(word)) << word;
   }
   for (const char* word : {"0", "0000", "11", "1001", "01000", "", "10x0"}) {
     EXPECT_FALSE(outOfRange(word)) << word;
