@@ -4,7 +4,6 @@
 // a step miss its deadline, which is reported as a failure, never a hang.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #include "support/launcher.h"
@@ -71,12 +70,7 @@ std::string as4BitPattern(int value) {
 
 class PipeSessionTest : public testing::Test {
  protected:
-  void SetUp() override {
-    // A velmora that died early must fail the test, not kill it on a write.
-    std::signal(SIGPIPE, SIG_IGN);
-    ASSERT_TRUE(waitFor(session_, "Benvenuto/a in Velmora'."));
-  }
-  void TearDown() override { std::signal(SIGPIPE, SIG_DFL); }
+  void SetUp() override { ASSERT_TRUE(waitFor(session_, "Benvenuto/a in Velmora'.")); }
 
   // The conversion exercise shows a random 4-bit pattern; answers it right.
   void solveConversionExercise() {

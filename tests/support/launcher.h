@@ -149,7 +149,8 @@ class Session {
   // Reads until `text` is shown after everything matched so far; false at
   // the end of the output or when the step limit passes.
   bool waitFor(const std::string& text);
-  // Writes the keys as typed; `type` adds the Enter key.
+  // Writes the keys as typed; `type` adds the Enter key. False when the
+  // child no longer reads them (a broken pipe raises no SIGPIPE here).
   bool press(const std::string& keys);
   bool type(const std::string& line) { return press(line + "\n"); }
   // The end of input: Ctrl-D (the terminal's VEOF) on a pseudo-terminal,

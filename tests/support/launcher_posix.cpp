@@ -4,6 +4,7 @@
 // The launcher with fork and exec, and forkpty for a pseudo-terminal.
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -172,6 +173,27 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(count);
   }
   return true;
+}
+
+// Writes to a child that may have ended: a broken pipe is a false return,
+// never a SIGPIPE that would end the launcher. The signal is blocked over the
+// write, and one it raised is taken before it is unblocked.
+bool writeToChild(int fd, const char* data, std::size_t size) {
+  sigset_t brokenPipe;
+  sigemptyset(&brokenPipe);
+  sigaddset(&brokenPipe, SIGPIPE);
+  sigset_t saved;
+  pthread_sigmask(SIG_BLOCK, &brokenPipe, &saved);
+  sigset_t pending;
+  sigpending(&pending);
+  const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+  const bool written = writeAll(fd, data, size);
+  if (!written && errno == EPIPE && !alreadyPending) {
+    const timespec now{0, 0};
+    sigtimedwait(&brokenPipe, nullptr, &now);
+  }
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  return written;
 }
 
 }  // namespace
@@ -374,7 +396,7 @@ bool Session::waitFor(const std::string& text) {
 }
 
 bool Session::press(const std::string& keys) {
-  return input_ != kClosed && writeAll(input_, keys.data(), keys.size());
+  return input_ != kClosed && writeToChild(input_, keys.data(), keys.size());
 }
 
 bool Session::endInput() {
