@@ -1,6 +1,7 @@
 // The two system calls the console program makes, behind one portable face:
 // read and write on a file descriptor, retried when a signal interrupts
-// them. On Windows they go through the C runtime, which keeps its text mode
+// them, and waited for with poll when a descriptor left non-blocking would
+// block. On Windows they go through the C runtime, which keeps its text mode
 // (CR LF line ends, Ctrl-Z ending input at a console).
 #pragma once
 

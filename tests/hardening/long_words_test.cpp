@@ -12,7 +12,9 @@
 #include <ostream>
 #include <string>
 
-#include "child.h"
+#include "support/launcher.h"
+#include "support/visible.h"
+#include "temp_file.h"
 
 namespace hardening {
 namespace {
@@ -106,21 +108,21 @@ TEST_P(LongWordAnswer, IsHandledInBoundedMemory) {
   std::signal(SIGPIPE, SIG_IGN);
   TempFile output;
   TempFile errors;
-  Pipe input;
-  Launch launch;
-  launch.input = input.readEnd;
-  launch.output = output.fd();
-  launch.errors = errors.fd();
-  launch.addressSpaceLimit = kAddressSpaceLimit;
-  const pid_t child = start(launch);
+  launcher::Pipe input;
+  launcher::Command command{{VELMORA_BINARY}};
+  command.input = input.readEnd();
+  command.output = output.fd();
+  command.errors = errors.fd();
+  command.addressSpaceLimit = kAddressSpaceLimit;
+  launcher::Child child(command);
   input.closeReadEnd();
-  const bool typedAll = typeDialogue(input.writeEnd, word);
+  const bool typedAll = typeDialogue(input.writeEnd(), word);
   input.closeWriteEnd();
-  const int status = waitFor(child);
+  const launcher::Ending ending = child.wait();
 
   const std::string shown = output.contents();
   EXPECT_TRUE(typedAll) << "velmora stopped reading before the dialogue was typed";
-  EXPECT_EQ(describe(status), "exit status 0");
+  EXPECT_EQ(ending.describe(), "exit status 0");
   EXPECT_EQ(errors.contents(), "") << "standard error, shown:\n" << visible(errors.contents());
   EXPECT_NE(shown.find(word.expected), std::string::npos)
       << "expected to see:\n"

@@ -4,7 +4,6 @@
 // exception every filter shares: velmora is killed quietly.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,10 +12,16 @@
 #include <ostream>
 #include <string>
 
-#include "child.h"
+#include "support/launcher.h"
+#include "support/visible.h"
+#include "temp_file.h"
 
 namespace hardening {
 namespace {
+
+using launcher::Command;
+using launcher::kClosed;
+using launcher::Pipe;
 
 const std::string kChoicePrompt = "Inserisci il numero corrispondente alla tua scelta --> ";
 
@@ -85,7 +90,7 @@ int openForChild(const char* path, int flags) {
 void readTenBytesAndLeave(Pipe& pipe) {
   char first[10];
   for (std::size_t taken = 0; taken < sizeof first;) {
-    const ssize_t n = read(pipe.readEnd, first + taken, sizeof first - taken);
+    const ssize_t n = read(pipe.readEnd(), first + taken, sizeof first - taken);
     if (n <= 0) {
       break;
     }
@@ -120,9 +125,9 @@ class StreamFailure : public testing::TestWithParam<Failure> {
         return fullDevice_;
       case Output::kPipeWithoutReader:
         pipe_.closeReadEnd();
-        return pipe_.writeEnd;
+        return pipe_.writeEnd();
       case Output::kPipeReaderLeavesAfterTenBytes:
-        return pipe_.writeEnd;
+        return pipe_.writeEnd();
       case Output::kFile:
         return output_.fd();
       case Output::kClosed:
@@ -141,19 +146,19 @@ class StreamFailure : public testing::TestWithParam<Failure> {
 
 TEST_P(StreamFailure, EndsTheDialogueWithStatusTwoAndOneLine) {
   const Failure& failure = GetParam();
-  Launch launch;
-  launch.input = inputFor(failure.input);
-  launch.output = outputFor(failure.output);
-  launch.errors = errors_.fd();
-  launch.ignoreBrokenPipe = true;  // a broken pipe must be an error, not a signal
-  const pid_t child = start(launch);
+  Command command{{VELMORA_BINARY}};
+  command.input = inputFor(failure.input);
+  command.output = outputFor(failure.output);
+  command.errors = errors_.fd();
+  command.ignoreBrokenPipe = true;  // a broken pipe must be an error, not a signal
+  launcher::Child child(command);
   pipe_.closeWriteEnd();
   if (failure.output == Output::kPipeReaderLeavesAfterTenBytes) {
     readTenBytesAndLeave(pipe_);
   }
-  const int status = waitFor(child);
+  const launcher::Ending ending = child.wait();
 
-  EXPECT_EQ(describe(status), "exit status 2");
+  EXPECT_EQ(ending.describe(), "exit status 2");
   const std::string expectedLine =
       std::string("velmora: ") + failure.what + ": " + std::strerror(failure.reason) + "\n";
   EXPECT_EQ(errors_.contents(), expectedLine) << "standard error, shown:\n"
@@ -180,17 +185,16 @@ TEST(BrokenPipe, WithTheDefaultActionVelmoraIsKilledQuietlyLikeAnyFilter) {
   TempFile input(longDialogue());
   TempFile errors;
   Pipe pipe;
-  Launch launch;
-  launch.input = input.fd();
-  launch.output = pipe.writeEnd;
-  launch.errors = errors.fd();
-  const pid_t child = start(launch);
+  Command command{{VELMORA_BINARY}};
+  command.input = input.fd();
+  command.output = pipe.writeEnd();
+  command.errors = errors.fd();
+  launcher::Child child(command);
   pipe.closeWriteEnd();
   readTenBytesAndLeave(pipe);
-  const int status = waitFor(child);
+  const launcher::Ending ending = child.wait();
 
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE)
-      << "expected death by SIGPIPE, got " << describe(status);
+  EXPECT_EQ(ending.signal, SIGPIPE) << "expected death by SIGPIPE, got " << ending;
   EXPECT_EQ(errors.contents(), "") << "standard error, shown:\n" << visible(errors.contents());
 }
 

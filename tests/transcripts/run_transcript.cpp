@@ -3,12 +3,13 @@
 // With VELMORA_UPDATE_TRANSCRIPTS set, rewrites the expected files instead.
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "run_binary.h"
+#include "support/launcher.h"
 #include "support/visible.h"
 
 namespace {
@@ -59,6 +60,11 @@ std::string asDialogue(const std::string& written) {
 #endif
 }
 
+// A death by a signal is reported as a shell does, 128 + the signal.
+int statusOf(const launcher::Ending& ending) {
+  return ending.signal != 0 ? 128 + ending.signal : ending.exitStatus;
+}
+
 void reportDifference(const std::string& expected, const std::string& actual) {
   const auto firstDiff = static_cast<std::size_t>(
       std::mismatch(
@@ -87,10 +93,17 @@ int main(int argc, char** argv) {
   }
   const std::string binary = argv[1];
   const std::string base = argv[2];
-  const Outcome outcome = runBinary(binary, base + ".in");
+  launcher::Captured outcome;
+  try {
+    outcome = launcher::runFromFile(launcher::Command({binary}), base + ".in");
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << "\n";
+    return 2;
+  }
+  const int status = statusOf(outcome.ending);
   if (std::getenv("VELMORA_UPDATE_TRANSCRIPTS") != nullptr) {
     writeFile(base + ".out", asDialogue(outcome.output));
-    writeFile(base + ".status", std::to_string(outcome.status) + "\n");
+    writeFile(base + ".status", std::to_string(status) + "\n");
     return 0;
   }
   const std::string expected = asWritten(readFile(base + ".out"));
@@ -108,8 +121,8 @@ int main(int argc, char** argv) {
     std::cerr << "byte above 0x7F at " << (nonAscii - outcome.output.begin()) << "\n";
     same = false;
   }
-  if (outcome.status != expectedStatus) {
-    std::cerr << "exit status " << outcome.status << ", expected " << expectedStatus << "\n";
+  if (status != expectedStatus) {
+    std::cerr << "exit status " << status << ", expected " << expectedStatus << "\n";
     same = false;
   }
   return same ? 0 : 1;
