@@ -149,6 +149,11 @@ class Session {
   // Reads until `text` is shown after everything matched so far; false at
   // the end of the output or when the step limit passes.
   bool waitFor(const std::string& text);
+  // Reads what is shown until the child blocks reading its standard input,
+  // as it does when it waits for a person to type; false when the step
+  // limit passes first, or where the system cannot tell (Linux can, from
+  // /proc/PID/syscall).
+  bool waitUntilReading();
   // Writes the keys as typed; `type` adds the Enter key. False when the
   // child no longer reads them (a broken pipe raises no SIGPIPE here).
   bool press(const std::string& keys);
@@ -181,6 +186,7 @@ class Session {
   std::size_t previousMatched_ = 0;
   std::size_t lastMatch_ = 0;
   std::size_t matched_ = 0;
+  long readsAtPress_ = -1;  // the child's finished reads when keys were last pressed
 };
 
 #endif  // _WIN32

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -367,7 +369,8 @@ Session::Session(Session&& other) noexcept
       shown_(std::move(other.shown_)),
       previousMatched_(other.previousMatched_),
       lastMatch_(other.lastMatch_),
-      matched_(other.matched_) {}
+      matched_(other.matched_),
+      readsAtPress_(other.readsAtPress_) {}
 
 Session::~Session() {
   // A child still running is killed afterwards, by child_'s destructor.
@@ -395,7 +398,56 @@ bool Session::waitFor(const std::string& text) {
   }
 }
 
+namespace {
+
+// True while `pid` is blocked in read() on its standard input. The kernel
+// shows the system call a sleeping process is in as its number and
+// arguments, the first of which is the descriptor.
+bool blockedReadingInput(pid_t pid) {
+#ifdef __linux__
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  std::string descriptor;
+  file >> number >> descriptor;
+  return file && number == SYS_read && descriptor == "0x0";
+#else
+  (void)pid;
+  return false;
+#endif
+}
+
+// How many read() calls `pid` has finished: a read it is blocked in is not
+// counted until it returns.
+long finishedReads(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/io");
+  for (std::string field; file >> field;) {
+    long value = 0;
+    file >> value;
+    if (field == "syscr:") {
+      return value;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool Session::waitUntilReading() {
+  const auto deadline = Clock::now() + stepLimit_;
+  // Just after a key is typed the child is still shown in the read that
+  // the key ends; only a read after that one is waiting for more.
+  while (!blockedReadingInput(child_.pid()) || finishedReads(child_.pid()) <= readsAtPress_) {
+    if (Clock::now() >= deadline) {
+      return false;
+    }
+    // Output the child is writing must be taken, or it would block writing.
+    readSome(std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
+  }
+  return true;
+}
+
 bool Session::press(const std::string& keys) {
+  readsAtPress_ = finishedReads(child_.pid());
   return input_ != kClosed && writeToChild(input_, keys.data(), keys.size());
 }
 

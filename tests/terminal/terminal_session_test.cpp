@@ -3,12 +3,20 @@
 // the program waits for its answer makes this test time out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/launcher.h"
 
 #ifndef VELMORA_BINARY
 #error "VELMORA_BINARY must name the binary under test"
+#endif
+#ifndef VELMORA_TRANSCRIPTS
+#error "VELMORA_TRANSCRIPTS must name the folder of the transcripts"
 #endif
 
 namespace {
@@ -67,6 +75,72 @@ TEST(TerminalSession, EndOfInputAfterAWordIsSticky) {
   ASSERT_TRUE(ending.has_value()) << "still running after the end of input; screen:\n"
                                   << session.shown();
   EXPECT_EQ(*ending, (Ending{1, 0}));
+}
+
+// Ctrl-D at a prompt: the shell's prompt must not be glued to Velmora's, so
+// a line end comes first, then the end with status 1.
+TEST(TerminalSession, EndOfInputAtAPromptEndsTheLine) {
+  Session session = onTerminal();
+  ASSERT_TRUE(session.waitFor(kChoicePrompt)) << session.shown();
+  ASSERT_TRUE(session.endInput());
+  const auto ending = session.finish();
+  ASSERT_TRUE(ending.has_value()) << session.shown();
+  EXPECT_EQ(*ending, (Ending{1, 0}));
+  EXPECT_EQ(session.sinceLastMatch(), "\r\n");
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string withoutCarriageReturns(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
+// The transcripts that end with the quit entry and whose input a terminal
+// shows as typed: it would show a form feed or a vertical tab as ^L or ^K.
+std::vector<std::filesystem::path> quittingTranscripts() {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(VELMORA_TRANSCRIPTS)) {
+    const auto& path = entry.path();
+    if (path.extension() != ".in" ||
+        fileText(std::filesystem::path(path).replace_extension(".status")) != "0\n" ||
+        std::filesystem::exists(std::filesystem::path(path).replace_extension(".args"))) {
+      continue;
+    }
+    const std::string input = fileText(path);
+    if (input.find_first_of("\f\v") == std::string::npos) {
+      found.push_back(path);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// --echo makes a handout of a session: its output must be what a terminal
+// shows when each line is typed once the program waits for it.
+TEST(TerminalSession, EchoedOutputIsWhatATerminalShows) {
+  const auto transcripts = quittingTranscripts();
+  ASSERT_FALSE(transcripts.empty());
+  for (const auto& path : transcripts) {
+    SCOPED_TRACE(path.filename().string());
+    const auto echoed =
+        launcher::runFromFile(launcher::Command({VELMORA_BINARY, "--echo"}), path.string());
+    ASSERT_EQ(echoed.ending, (Ending{0, 0}));
+
+    Session session = onTerminal();
+    std::istringstream lines(withoutCarriageReturns(fileText(path)));
+    for (std::string line; std::getline(lines, line);) {
+      ASSERT_TRUE(session.waitUntilReading()) << session.shown();
+      ASSERT_TRUE(session.type(line));
+    }
+    ASSERT_EQ(session.finish(), (Ending{0, 0}));
+    EXPECT_EQ(withoutCarriageReturns(session.shown()), withoutCarriageReturns(echoed.output));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Feeds NAME.in to the real velmora binary and compares its standard output
-// byte for byte with NAME.out and its exit status with NAME.status.
+// Feeds NAME.in to the real velmora binary, with the arguments in NAME.args
+// if there is one, and compares its standard output byte for byte with
+// NAME.out and its exit status with NAME.status.
 // With VELMORA_UPDATE_TRANSCRIPTS set, rewrites the expected files instead.
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/launcher.h"
 #include "support/visible.h"
@@ -23,6 +25,16 @@ std::string readFile(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The words of NAME.args, or none when the case has no such file.
+std::vector<std::string> argumentsOf(const std::string& base) {
+  std::ifstream file(base + ".args");
+  std::vector<std::string> words;
+  for (std::string word; file >> word;) {
+    words.push_back(word);
+  }
+  return words;
 }
 
 void writeFile(const std::string& path, const std::string& text) {
@@ -95,7 +107,10 @@ int main(int argc, char** argv) {
   const std::string base = argv[2];
   launcher::Captured outcome;
   try {
-    outcome = launcher::runFromFile(launcher::Command({binary}), base + ".in");
+    std::vector<std::string> argv{binary};
+    const std::vector<std::string> arguments = argumentsOf(base);
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    outcome = launcher::runFromFile(launcher::Command(argv), base + ".in");
   } catch (const std::exception& failure) {
     std::cerr << failure.what() << "\n";
     return 2;
