@@ -73,12 +73,13 @@
   }
   const advance = monospaceAdvance();
 
-  // The size at which the longest lines just fill the width, pulled a little
+  // The size at which the longest lines just fill the width (less the
+  // terminal's padding and scroll bar), pulled a little
   // towards the smallest: the lines still fit wherever the smallest size
   // fits, and zooming in (fewer CSS pixels across) still shows larger type,
   // since the size falls more slowly than the width.
   function fontSizeFor(width) {
-    const filling = (width - 24) / (COLUMNS * advance);
+    const filling = (width - 36) / (COLUMNS * advance);
     const size = 0.4 * SMALLEST_FONT + 0.6 * filling;
     return Math.round(Math.min(LARGEST_FONT, Math.max(SMALLEST_FONT, size)) * 10) / 10;
   }

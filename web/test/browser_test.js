@@ -1,19 +1,37 @@
-// Runs every end-to-end transcript in the browser edition: Debian's chromium,
-// a fresh page per transcript, the input typed with real key presses, Ctrl-D
-// whenever the program waits once the input is used up. The program's raw
-// output must equal NAME.out byte for byte and its status NAME.status. A few
-// checks of the page itself follow (restart, resizing, phone width).
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
 //
-//   node web/test/browser_test.js [--site DIR | --url URL] [--transcripts DIR] [--screenshot FILE]
+// The browser edition in Debian's chromium, used as people use it. Every
+// end-to-end transcript runs twice: in the terminal view on a desktop, typed
+// with real key presses (Ctrl-D whenever the program waits once the input is
+// used up), and in the reading view on a phone, through the answer field and
+// the keypad. The program's raw output must equal NAME.out byte for byte and
+// its status NAME.status, and the session the page offers for download must
+// equal what `velmora --echo` writes for the same input. Checks of the page
+// follow: restart, line editing, resizing, the type size, keys, phone input
+// methods, the accessibility tree and axe-core, the download.
 //
-// --url tests a copy of the site already served elsewhere (on this machine).
+//   node web/test/browser_test.js [--site DIR | --url URL] [--transcripts DIR]
+//     [--velmora PATH] [--only TEXT] [--screenshot FILE] [--phone-screenshot FILE]
+//
+// --url tests a copy of the site already served elsewhere (on this machine);
+// --velmora is the console program whose --echo output the downloads must
+// equal (build/velmora by default); --only runs the checks whose names
+// contain TEXT.
 'use strict';
 
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { serveFolder } = require('./static_server');
+const {
+  Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
+  compareWithTranscript,
+} = require('./page_driver');
+const readingView = require('./reading_view_test');
+const keys = require('./keys_test');
+const accessibility = require('./accessibility_test');
+const download = require('./session_download_test');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -22,7 +40,6 @@ const CHROMIUM_ARGS = [
 ];
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
 const PINNED_CLOCK_MS = 1767225600000;
-const WAIT_MS = 20000;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -32,7 +49,8 @@ function option(name, fallback) {
 // The console reads whitespace-delimited words, so each byte is typed as the
 // key that makes the terminal send it: Enter for a line end (a CR LF pair is
 // one line end; the line discipline turns Enter into LF, which separates words
-// exactly as CR LF does), Tab, Ctrl-K and Ctrl-L for the other blanks.
+// exactly as CR LF does). Tab and other control keys belong to the page, not
+// to answers, so a transcript cannot use them.
 function keystrokes(input) {
   const strokes = [];
   let text = '';
@@ -42,11 +60,10 @@ function keystrokes(input) {
   };
   for (let i = 0; i < input.length; i++) {
     const byte = input[i];
-    const special = { 10: 'Enter', 13: 'Enter', 9: 'Tab', 11: 'Control+K', 12: 'Control+L' }[byte];
     if (byte === 13 && input[i + 1] === 10) continue;
-    if (special) {
+    if (byte === 10 || byte === 13) {
       flushText();
-      strokes.push({ press: special });
+      strokes.push({ press: 'Enter' });
     } else if (byte >= 0x20 && byte < 0x7f) {
       text += String.fromCharCode(byte);
     } else {
@@ -57,57 +74,16 @@ function keystrokes(input) {
   return strokes;
 }
 
-function firstDifference(actual, expected) {
-  const length = Math.min(actual.length, expected.length);
-  let at = 0;
-  while (at < length && actual[at] === expected[at]) at++;
-  const show = (bytes) => JSON.stringify(bytes.subarray(Math.max(0, at - 40), at + 40).toString('latin1'));
-  return `first difference at byte ${at} (got ${actual.length} bytes, expected ${expected.length})\n` +
-    `    got:      ${show(actual)}\n    expected: ${show(expected)}`;
-}
-
-class Browser {
-  constructor(context, base) {
-    this.context = context;
-    this.base = base;
-  }
-
-  // A fresh page on the site; any page error, console error or request to
-  // another host ends up in `problems`.
-  async open(viewport = { width: 1000, height: 700 }) {
-    const page = await this.context.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-    });
-    page.on('request', (request) => {
-      if (!request.url().startsWith(this.base)) problems.push(`request to ${request.url()}`);
-    });
-    await page.setViewportSize(viewport);
-    await page.goto(`${this.base}/index.html`);
-    await page.evaluate(() => window.velmora.ready);
-    return { page, problems };
-  }
-}
-
-async function waitUntilIdle(page) {
-  await page.waitForFunction(
-    () => window.velmora.exitStatus() !== null || window.velmora.waitingForInput(), null,
-    { timeout: WAIT_MS });
-  return page.evaluate(() => window.velmora.exitStatus());
-}
-
-async function runTranscript(browser, casePath, figures) {
-  const input = fs.readFileSync(`${casePath}.in`);
-  const expected = fs.readFileSync(`${casePath}.out`);
-  const expectedStatus = Number(fs.readFileSync(`${casePath}.status`, 'latin1').trim());
-  const { page, problems } = await browser.open();
-  try {
+async function runTranscriptInTerminal(browser, casePath, echo, figures) {
+  const expected = readTranscript(casePath);
+  return withPage(browser, { device: 'desktop' }, async (page, problems) => {
+    if (await page.evaluate(() => window.velmora.view()) !== 'terminal') {
+      problems.push('a desktop does not start in the terminal view');
+    }
     const focused = await page.evaluate(
       () => document.activeElement.classList.contains('xterm-helper-textarea'));
     if (!focused) problems.push('the terminal does not have the keyboard focus at load');
-    for (const stroke of keystrokes(input)) {
+    for (const stroke of keystrokes(expected.input)) {
       if (stroke.press) await page.keyboard.press(stroke.press);
       else await page.keyboard.type(stroke.type);
     }
@@ -117,25 +93,20 @@ async function runTranscript(browser, casePath, figures) {
       await page.keyboard.press('Control+D');
       status = await waitUntilIdle(page);
     }
-    const actual = Buffer.from(await page.evaluate(() => window.velmora.stdout()), 'latin1');
-    if (!actual.equals(expected)) problems.push(`output differs: ${firstDifference(actual, expected)}`);
-    if (status !== expectedStatus) problems.push(`status ${status}, expected ${expectedStatus}`);
+    await compareWithTranscript(page, expected, problems);
+    await download.compareWithEcho(page, echo, expected.input, problems);
     await page.waitForFunction(() => window.velmora.screen().includes('[Velmora terminato'), null,
       { timeout: WAIT_MS });
     const timings = await page.evaluate(() => window.velmora.timings());
     figures.firstPrompt.push(timings.firstPrompt);
     figures.answerToPrompt.push(...timings.answerToPrompt);
-  } finally {
-    await page.close();
-  }
-  return problems;
+  });
 }
 
 // Quitting shows the closing line; Enter starts a fresh session.
-async function checkRestart(browser) {
-  const { page, problems } = await browser.open();
-  try {
-    await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+function checkRestart(browser) {
+  return withPage(browser, {}, async (page, problems) => {
+    await waitForPrompt(page);
     await page.evaluate(() => window.velmora.type('4\n'));
     if (await waitUntilIdle(page) !== 0) problems.push('the quit entry did not end with status 0');
     await page.waitForFunction(() => window.velmora.screen().includes('[Velmora terminato'), null,
@@ -146,42 +117,34 @@ async function checkRestart(browser) {
       { timeout: WAIT_MS });
     await page.evaluate(() => window.velmora.endOfInput());
     if (await waitUntilIdle(page) !== 1) problems.push('Ctrl-D at the prompt did not end with status 1');
-  } finally {
-    await page.close();
-  }
-  return problems;
+  });
 }
 
 // Backspace edits the line before Enter hands it over, as in a terminal.
-async function checkLineEditing(browser) {
-  const { page, problems } = await browser.open();
-  try {
+function checkLineEditing(browser) {
+  return withPage(browser, {}, async (page, problems) => {
     await page.keyboard.type('9');
     await page.keyboard.press('Backspace');
     await page.keyboard.type('4');
     await page.keyboard.press('Enter');
     if (await waitUntilIdle(page) !== 0) problems.push('"9", Backspace, "4" did not quit');
-  } finally {
-    await page.close();
-  }
-  return problems;
+  });
 }
 
 // The terminal follows its container from a projector down to a phone, and
 // the page never needs sideways scrolling.
-async function checkResizing(browser) {
-  const { page, problems } = await browser.open({ width: 1920, height: 1080 });
-  const geometry = () => page.evaluate(() => {
-    const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
-    const box = document.getElementById('terminal').getBoundingClientRect();
-    return {
-      fits: screen.right <= box.right + 1 && screen.bottom <= box.bottom + 1 &&
-        document.documentElement.scrollWidth <= window.innerWidth,
-      columns: Math.floor(screen.width), lines: window.velmora.screen().split('\n').length,
-    };
-  });
-  try {
-    await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+function checkResizing(browser) {
+  return withPage(browser, { viewport: { width: 1920, height: 1080 } }, async (page, problems) => {
+    const geometry = () => page.evaluate(() => {
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const box = document.getElementById('terminal').getBoundingClientRect();
+      return {
+        fits: screen.right <= box.right + 1 && screen.bottom <= box.bottom + 1 &&
+          document.documentElement.scrollWidth <= window.innerWidth,
+        columns: Math.floor(screen.width), lines: window.velmora.screen().split('\n').length,
+      };
+    });
+    await waitForPrompt(page);
     const wide = await geometry();
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(300);
@@ -196,27 +159,87 @@ async function checkResizing(browser) {
     if (!(await page.evaluate(() => window.velmora.screen().endsWith('scelta --> 1')))) {
       problems.push('an answer typed after narrowing is not echoed right after the prompt');
     }
-  } finally {
-    await page.close();
-  }
-  return problems;
+  });
+}
+
+// The type: between 13 and 28 px, large enough for the longest lines (84
+// columns) to fit wherever 13 px lets them, and larger on screen at every
+// step of the browser's zoom. Zooming by z shows a window z times narrower in
+// CSS pixels, each of which covers z device pixels.
+function checkFontFit(browser) {
+  return withPage(browser, {}, async (page, problems) => {
+    const cdp = await page.context().newCDPSession(page);
+    const measure = async (width, zoom) => {
+      await cdp.send('Emulation.setDeviceMetricsOverride', {
+        width: Math.round(width / zoom), height: Math.round(900 / zoom),
+        deviceScaleFactor: zoom, mobile: false,
+      });
+      // The terminal takes a frame or two to measure its cells and refit.
+      let last = null;
+      for (let polls = 0; polls < 20; polls++) {
+        await page.waitForTimeout(150);
+        const now = await page.evaluate(
+          () => ({ size: window.velmora.fontSize(), columns: window.velmora.columns() }));
+        if (last && now.size === last.size && now.columns === last.columns) return now;
+        last = now;
+      }
+      return last;
+    };
+    for (const width of [1024, 1366, 1920]) {
+      let previous = 0;
+      for (const zoom of [0.9, 1, 1.1, 1.25, 1.5, 2, 3]) {
+        const { size, columns } = await measure(width, zoom);
+        const where = `${width} px wide at ${Math.round(zoom * 100)}%`;
+        if (size < 13 || size > 28) problems.push(`${size} px type ${where}`);
+        if (size * zoom <= previous) problems.push(`the type does not grow on screen ${where}`);
+        if (size > 13 && columns < 84) problems.push(`${columns} columns of ${size} px ${where}`);
+        previous = size * zoom;
+      }
+    }
+    if ((await measure(1920, 1)).size < 24) problems.push('a 1920 px screen does not get large type');
+    if ((await measure(720, 1)).columns < 84) problems.push('84 columns do not fit 720 px');
+    await cdp.send('Emulation.clearDeviceMetricsOverride');
+  });
+}
+
+// The phone starts in the reading view and the desktop in the terminal view;
+// the switch goes both ways and the output is in both.
+function checkViewSwitch(browser) {
+  return withPage(browser, {}, async (page, problems) => {
+    await waitForPrompt(page);
+    const button = page.locator('#velmora-switch');
+    await button.click();
+    if (await page.evaluate(() => window.velmora.view()) !== 'reading') {
+      problems.push('the switch does not show the reading view');
+    }
+    if (!(await page.locator('#velmora-transcript').isVisible()) ||
+        !(await page.locator('#velmora-answer').isVisible()) ||
+        await page.locator('#terminal').isVisible()) {
+      problems.push('the reading view does not show the text and the field instead of the terminal');
+    }
+    if (!(await page.locator('#velmora-transcript').innerText()).includes('Benvenuto')) {
+      problems.push('the reading view does not hold the output so far');
+    }
+    await button.click();
+    if (await page.evaluate(() => window.velmora.view()) !== 'terminal' ||
+        !(await page.locator('#terminal').isVisible())) {
+      problems.push('the switch does not bring the terminal back');
+    }
+  });
 }
 
 async function takeScreenshot(browser, file) {
-  const { page } = await browser.open({ width: 900, height: 560 });
-  try {
+  await withPage(browser, { viewport: { width: 900, height: 560 } }, async (page) => {
     // An addition that overflows, answered prompt by prompt.
     for (const answer of ['2', '2', '4', '0101', '0011', '1']) {
-      await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+      await waitForPrompt(page);
       await page.keyboard.type(answer);
       await page.keyboard.press('Enter');
     }
-    await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+    await waitForPrompt(page);
     await page.waitForTimeout(300);
     await page.screenshot({ path: file });
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 function median(values) {
@@ -228,29 +251,50 @@ async function main() {
   const site = path.resolve(option('--site', path.join(ROOT, 'build-web', 'site')));
   const transcripts = path.resolve(option('--transcripts', path.join(ROOT, 'tests', 'transcripts')));
   const screenshot = option('--screenshot', null);
+  const phoneScreenshot = option('--phone-screenshot', null);
+  const echo = download.echoOracle(option('--velmora', path.join(ROOT, 'build', 'velmora')));
   const server = option('--url', null) ? null : await serveFolder(site);
   const base = server ? `http://127.0.0.1:${server.address().port}` :
     option('--url', null).replace(/\/(index\.html)?$/, '');
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
+  const chrome = await chromium.launch({
     executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
   });
-  await context.addInitScript(`Date.now = () => ${PINNED_CLOCK_MS};`);
-  const browser = new Browser(context, base);
+  const contexts = {};
+  for (const [name, device] of Object.entries(DEVICES)) {
+    contexts[name] = await chrome.newContext({ ...device, acceptDownloads: true });
+    await contexts[name].grantPermissions(['clipboard-read', 'clipboard-write'], { origin: base });
+    await contexts[name].addInitScript(`Date.now = () => ${PINNED_CLOCK_MS};`);
+  }
+  const browser = new Browser(contexts, base);
+  console.log(echo.description);
 
-  const cases = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => [`transcript.${f.slice(0, -3)}`, (figures) =>
-      runTranscript(browser, path.join(transcripts, f.slice(0, -3)), figures)]);
+  const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
+    .map((f) => f.slice(0, -3));
+  const cases = names.map((name) => [`terminal.${name}`, (figures) =>
+    runTranscriptInTerminal(browser, path.join(transcripts, name), echo, figures)]);
+  names.forEach((name, index) => cases.push([`reading.${name}`, () =>
+    readingView.runTranscript(browser, path.join(transcripts, name), echo, index % 2 === 1)]));
   cases.push(['page.line_editing', () => checkLineEditing(browser)]);
   cases.push(['page.restart', () => checkRestart(browser)]);
   cases.push(['page.resizing', () => checkResizing(browser)]);
+  cases.push(['page.font_fit', () => checkFontFit(browser)]);
+  cases.push(['page.view_switch', () => checkViewSwitch(browser)]);
+  cases.push(...readingView.cases(browser));
+  cases.push(...keys.cases(browser));
+  cases.push(...accessibility.cases(browser));
+  cases.push(...download.cases(browser, echo));
+
+  const only = option('--only', '');
+  const chosen = cases.filter(([name]) => name.includes(only));
 
   const figures = { firstPrompt: [], answerToPrompt: [] };
   let passed = 0;
   let failed = 0;
+  const started = Date.now();
   try {
-    for (const [name, check] of cases) {
+    for (const [name, check] of chosen) {
       let problems;
+      const began = Date.now();
       try {
         problems = await check(figures);
       } catch (error) {
@@ -258,23 +302,23 @@ async function main() {
       }
       if (problems.length === 0) {
         passed++;
-        console.log(`PASS ${name}`);
+        console.log(`PASS ${name} (${((Date.now() - began) / 1000).toFixed(1)} s)`);
       } else {
         failed++;
         console.log(`FAIL ${name}\n  ${problems.join('\n  ')}`);
       }
     }
     if (screenshot) await takeScreenshot(browser, screenshot);
+    if (phoneScreenshot) await readingView.takeScreenshot(browser, phoneScreenshot);
   } finally {
-    await context.close();
+    await chrome.close();
     if (server) server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
   const all = figures.answerToPrompt.slice().sort((a, b) => a - b);
   console.log(`navigation to first prompt: median ${median(figures.firstPrompt).toFixed(0)} ms; ` +
     `answer to prompt: median ${median(all).toFixed(1)} ms, ` +
     `slowest ${(all[all.length - 1] || 0).toFixed(1)} ms over ${all.length} answers`);
-  console.log(`${passed} passed, ${failed} failed`);
+  console.log(`${passed} passed, ${failed} failed in ${Math.round((Date.now() - started) / 1000)} s`);
   process.exitCode = failed === 0 ? 0 : 1;
 }
 

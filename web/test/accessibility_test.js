@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// What a screen reader gets, on a desktop in the terminal view and on a
+// phone in the reading view: the dialogue in the accessibility tree, each
+// answer's output announced once by the live region, the focus kept on the
+// answer, and no violation that axe-core finds, before and after a session.
+'use strict';
+
+const { waitForPrompt, withPage } = require('./page_driver');
+
+const AXE = require.resolve('axe-core/axe.min.js');
+const RESULT = 'Dec: -5 --> Ca2: 11111011';
+
+async function axeViolations(page, when) {
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) {
+    await page.addScriptTag({ path: AXE });
+  }
+  const violations = await page.evaluate(async () =>
+    (await window.axe.run(document, { resultTypes: ['violations'] })).violations
+      .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+  return violations.map((v) => `axe ${when}: ${v}`);
+}
+
+// Every name and value in the page's accessibility tree, as CDP gives it.
+async function accessibleTexts(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored)
+    .map((node) => `${node.name ? node.name.value : ''}\n${node.value ? node.value.value : ''}`);
+}
+
+// Everything the live region said, one entry per change of its text.
+function recordAnnouncements(page) {
+  return page.evaluate(() => {
+    const region = document.querySelector('[aria-live="polite"], [role="log"], [role="status"]');
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(region.textContent))
+      .observe(region, { childList: true, subtree: true, characterData: true });
+    return region.getAttribute('aria-live') || region.getAttribute('role');
+  });
+}
+
+async function answer(page, device, text) {
+  await waitForPrompt(page);
+  if (device === 'phone') {
+    const field = page.getByRole('textbox', { name: /^Risposta/ });
+    await field.fill(text);
+    await field.press('Enter');
+  } else {
+    await page.keyboard.type(text);
+    await page.keyboard.press('Enter');
+  }
+}
+
+function checkScreenReader(browser, device) {
+  return withPage(browser, { device }, async (page, problems) => {
+    await waitForPrompt(page);
+    problems.push(...await axeViolations(page, 'on a fresh page'));
+    if (await page.evaluate(() => document.documentElement.lang) !== 'it') {
+      problems.push('the page is not marked as Italian');
+    }
+    const live = await recordAnnouncements(page);
+    if (live !== 'polite' && live !== 'log') problems.push(`the live region is ${live}`);
+    for (const text of ['1', '1', '8', '-5']) await answer(page, device, text);
+    await waitForPrompt(page);
+    await page.waitForTimeout(200);
+
+    const texts = await accessibleTexts(page);
+    if (!texts.some((text) => text.includes(RESULT))) {
+      problems.push(`"${RESULT}" is not in the accessibility tree`);
+    }
+    if (!texts.some((text) => text.includes('Benvenuto'))) {
+      problems.push('the start of the dialogue is not in the accessibility tree');
+    }
+    const announced = await page.evaluate(() => window.announced);
+    const withResult = announced.filter((text) => text.includes(RESULT));
+    if (withResult.length !== 1 || withResult[0].split(RESULT).length !== 2) {
+      problems.push(`the live region said "${RESULT}" ${withResult.length} times: ` +
+        JSON.stringify(announced));
+    } else if (withResult[0].includes('Benvenuto')) {
+      problems.push('the live region repeats the whole history');
+    }
+    if (announced.length > 4) {
+      problems.push(`${announced.length} announcements for 4 answers: ${JSON.stringify(announced)}`);
+    }
+    const expectedFocus = device === 'phone' ? 'velmora-answer' : 'xterm-helper-textarea';
+    if (!(await page.evaluate((name) => document.activeElement.id === name ||
+        document.activeElement.classList.contains(name), expectedFocus))) {
+      problems.push('the focus left the answer');
+    }
+    problems.push(...await axeViolations(page, 'after a session'));
+  });
+}
+
+function cases(browser) {
+  return [
+    ['accessibility.desktop', () => checkScreenReader(browser, 'desktop')],
+    ['accessibility.phone', () => checkScreenReader(browser, 'phone')],
+  ];
+}
+
+module.exports = { cases };

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// What every browser check shares: fresh pages on the site in a desktop or a
+// phone context, waiting for the program, and reading a transcript's files.
+'use strict';
+
+const fs = require('fs');
+
+const WAIT_MS = 20000;
+
+// A desktop with a mouse, and a phone held upright with a touch screen.
+const DEVICES = {
+  desktop: { viewport: { width: 1000, height: 700 } },
+  phone: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true },
+};
+
+class Browser {
+  constructor(contexts, base) {
+    this.contexts = contexts;
+    this.base = base;
+  }
+
+  // A fresh page on the site; any page error, console error or request to
+  // another host ends up in `problems`.
+  async open({ device = 'desktop', viewport = null, query = '' } = {}) {
+    const page = await this.contexts[device].newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('console', (message) => {
+      if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    });
+    page.on('request', (request) => {
+      if (!request.url().startsWith(this.base)) problems.push(`request to ${request.url()}`);
+    });
+    if (viewport) await page.setViewportSize(viewport);
+    await page.goto(`${this.base}/index.html${query}`);
+    await page.evaluate(() => window.velmora.ready);
+    return { page, problems };
+  }
+}
+
+async function waitUntilIdle(page) {
+  await page.waitForFunction(
+    () => window.velmora.exitStatus() !== null || window.velmora.waitingForInput(), null,
+    { timeout: WAIT_MS });
+  return page.evaluate(() => window.velmora.exitStatus());
+}
+
+async function waitForPrompt(page) {
+  await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+}
+
+// Runs `check` on a fresh page and closes it whatever happens.
+async function withPage(browser, options, check) {
+  const { page, problems } = await browser.open(options);
+  try {
+    await check(page, problems);
+  } finally {
+    await page.close();
+  }
+  return problems;
+}
+
+function readTranscript(casePath) {
+  return {
+    input: fs.readFileSync(`${casePath}.in`),
+    output: fs.readFileSync(`${casePath}.out`),
+    status: Number(fs.readFileSync(`${casePath}.status`, 'latin1').trim()),
+  };
+}
+
+function firstDifference(actual, expected) {
+  const length = Math.min(actual.length, expected.length);
+  let at = 0;
+  while (at < length && actual[at] === expected[at]) at++;
+  const show = (bytes) => JSON.stringify(bytes.subarray(Math.max(0, at - 40), at + 40).toString('latin1'));
+  return `first difference at byte ${at} (got ${actual.length} bytes, expected ${expected.length})\n` +
+    `    got:      ${show(actual)}\n    expected: ${show(expected)}`;
+}
+
+// The program's bytes and status against the transcript's.
+async function compareWithTranscript(page, expected, problems) {
+  const actual = Buffer.from(await page.evaluate(() => window.velmora.stdout()), 'latin1');
+  if (!actual.equals(expected.output)) {
+    problems.push(`output differs: ${firstDifference(actual, expected.output)}`);
+  }
+  const status = await page.evaluate(() => window.velmora.exitStatus());
+  if (status !== expected.status) problems.push(`status ${status}, expected ${expected.status}`);
+}
+
+module.exports = {
+  Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
+  firstDifference, compareWithTranscript,
+};
