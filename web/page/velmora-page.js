@@ -264,9 +264,10 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   });
 
-  // ?seed=N in the address: the program's --seed=N, which it checks itself.
+  // ?seed=N in the address: the program's --seed=N, which it checks itself
+  // (a seed it refuses gets its usage line, and no note here).
   const seed = new URLSearchParams(window.location.search).get('seed');
-  if (seed !== null) {
+  if (seed !== null && /^[0-9]{1,10}$/.test(seed) && Number(seed) <= 4294967295) {
     page.seedNote.textContent = `Esercizi con il seme ${seed}: ` +
       'chi apre questo stesso indirizzo riceve gli stessi esercizi.';
     page.seedNote.hidden = false;

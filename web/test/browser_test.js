@@ -22,11 +22,12 @@
 
 const fs = require('fs');
 const path = require('path');
+const { spawnSync } = require('child_process');
 const { chromium } = require('playwright-core');
 const { serveFolder } = require('./static_server');
 const {
   Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
-  compareWithTranscript,
+  compareWithTranscript, firstDifference,
 } = require('./page_driver');
 const readingView = require('./reading_view_test');
 const keys = require('./keys_test');
@@ -228,6 +229,31 @@ function checkViewSwitch(browser) {
   });
 }
 
+// ?seed=N: the page says the seed is in force, and the exercises draw what
+// the console program draws with --seed=N, although the page's clock is
+// pinned elsewhere.
+function checkSeed(browser, velmora) {
+  const input = '3 1 2 4 -5\n3 2 1 4 1001 0\n4\n';
+  return withPage(browser, { query: '?seed=2026' }, async (page, problems) => {
+    const note = await page.locator('#velmora-seed');
+    if (!(await note.isVisible()) || !(await note.innerText()).includes('2026')) {
+      problems.push('the page does not show the seed');
+    }
+    await page.keyboard.type(input.replace(/\n/g, ' '));
+    await page.keyboard.press('Enter');
+    if (await waitUntilIdle(page) !== 0) problems.push('the exercises did not end with the quit entry');
+    const native = spawnSync(velmora, ['--seed=2026'], { input, timeout: 10000 });
+    if (native.status !== 0) {
+      problems.push(`${velmora} --seed=2026 ended with status ${native.status}`);
+      return;
+    }
+    const actual = Buffer.from(await page.evaluate(() => window.velmora.stdout()), 'latin1');
+    if (!actual.equals(native.stdout)) {
+      problems.push(`the exercises differ from --seed=2026: ${firstDifference(actual, native.stdout)}`);
+    }
+  });
+}
+
 async function takeScreenshot(browser, file) {
   await withPage(browser, { viewport: { width: 900, height: 560 } }, async (page) => {
     // An addition that overflows, answered prompt by prompt.
@@ -252,7 +278,8 @@ async function main() {
   const transcripts = path.resolve(option('--transcripts', path.join(ROOT, 'tests', 'transcripts')));
   const screenshot = option('--screenshot', null);
   const phoneScreenshot = option('--phone-screenshot', null);
-  const echo = download.echoOracle(option('--velmora', path.join(ROOT, 'build', 'velmora')));
+  const velmora = option('--velmora', path.join(ROOT, 'build', 'velmora'));
+  const echo = download.echoOracle(velmora);
   const server = option('--url', null) ? null : await serveFolder(site);
   const base = server ? `http://127.0.0.1:${server.address().port}` :
     option('--url', null).replace(/\/(index\.html)?$/, '');
@@ -279,6 +306,7 @@ async function main() {
   cases.push(['page.resizing', () => checkResizing(browser)]);
   cases.push(['page.font_fit', () => checkFontFit(browser)]);
   cases.push(['page.view_switch', () => checkViewSwitch(browser)]);
+  if (fs.existsSync(velmora)) cases.push(['page.seed', () => checkSeed(browser, velmora)]);
   cases.push(...readingView.cases(browser));
   cases.push(...keys.cases(browser));
   cases.push(...accessibility.cases(browser));

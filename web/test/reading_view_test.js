@@ -21,7 +21,7 @@ async function tapLine(page, line) {
 }
 
 // Each line of the transcript goes into the field, then Enter; with the
-// keypad, lines of digits and minus signs are tapped instead. A last line
+// keypad, short lines of digits and minus signs are tapped instead. A last line
 // without a line end, and the end of input, are Ctrl-D in the field.
 async function runTranscript(browser, casePath, echo, useKeypad) {
   const expected = readTranscript(casePath);
@@ -33,7 +33,7 @@ async function runTranscript(browser, casePath, echo, useKeypad) {
     const lines = expected.input.toString('latin1').split('\n').map((line) => line.replace(/\r$/, ''));
     const last = lines.pop();
     for (const line of lines) {
-      if (useKeypad && /^-?[0-9]+$/.test(line)) {
+      if (useKeypad && /^-?[0-9]{1,8}$/.test(line)) {
         await tapLine(page, line);
       } else {
         await field.fill(line);

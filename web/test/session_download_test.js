@@ -15,7 +15,7 @@ const { waitUntilIdle, withPage } = require('./page_driver');
 function echoOracle(velmora) {
   const run = (input) => spawnSync(velmora, ['--echo'], { input, timeout: 10000 });
   const probe = fs.existsSync(velmora) ? run('4\n') : null;
-  if (probe && probe.status === 0 && probe.stdout.toString('latin1').endsWith('--> 4\n')) {
+  if (probe && probe.status === 0 && probe.stdout.toString('latin1').includes('--> 4\n')) {
     return {
       description: `downloads compared with ${velmora} --echo`,
       expected: (input) => run(input).stdout,
@@ -60,7 +60,8 @@ function followsEchoRule(session, stdout, lines) {
 
 async function compareWithEcho(page, echo, input, problems) {
   const session = await page.evaluate(() => window.velmora.sessionText());
-  const expected = echo.expected(input);
+  // The page's Enter is LF: the console gets the lines as the page sends them.
+  const expected = echo.expected(Buffer.from(input.toString('latin1').replace(/\r\n/g, '\n'), 'latin1'));
   if (expected !== null) {
     if (session !== expected.toString('latin1')) {
       let at = 0;
