@@ -182,8 +182,18 @@
       reading.showLatest();
     }
 
+    // Takes what the keyboard handed over: a line, part of one after Ctrl-D,
+    // nothing at the end of input. Should it ever hold several lines, each
+    // still joins the session where the program reads it.
     receive(bytes) {
-      this.pending.push({ bytes: Array.from(bytes), read: false });
+      const all = Array.from(bytes);
+      let start = 0;
+      do {
+        const end = all.indexOf(10, start);
+        const next = end < 0 ? all.length : end + 1;
+        this.pending.push({ bytes: all.slice(start, next), read: false });
+        start = next;
+      } while (start < all.length);
       if (this.inputAt === null) this.inputAt = performance.now();
       const waiter = this.waiter;
       this.waiter = null;
@@ -308,6 +318,17 @@
     }
   });
 
+  // Text with line ends, typed or pasted, sends a line at each line end (a
+  // field would drop them and run the lines together).
+  function insertLines(text) {
+    const [first, ...rest] = text.split(/\r\n|\r|\n/);
+    page.answer.setRangeText(first, page.answer.selectionStart, page.answer.selectionEnd, 'end');
+    for (const line of rest) {
+      sendAnswer();
+      page.answer.value = line;
+    }
+  }
+
   // Some soft keyboards send Enter as text rather than as a key.
   page.answer.addEventListener('beforeinput', (event) => {
     if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
@@ -315,12 +336,15 @@
       sendAnswer();
     } else if (event.inputType === 'insertText' && event.data && /[\r\n]/.test(event.data)) {
       event.preventDefault();
-      const [first, ...rest] = event.data.split(/\r\n|\r|\n/);
-      page.answer.setRangeText(first, page.answer.selectionStart, page.answer.selectionEnd, 'end');
-      for (let i = 0; i < rest.length; i++) {
-        sendAnswer();
-        page.answer.value = rest[i];
-      }
+      insertLines(event.data);
+    }
+  });
+
+  page.answer.addEventListener('paste', (event) => {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (/[\r\n]/.test(text)) {
+      event.preventDefault();
+      insertLines(text);
     }
   });
 
@@ -382,16 +406,12 @@
     });
 
     term.attachCustomKeyEventHandler((event) => {
+      // Copy and paste are left to the browser: xterm.js fills its copy
+      // event with the selection (with none, nothing happens) and takes its
+      // paste event as typing. Neither sends ^C or ^V.
       const command = (event.ctrlKey || event.metaKey) && !event.altKey;
       const key = event.key.toLowerCase();
-      if (command && key === 'c') {
-        if (event.type === 'keydown' && term.hasSelection() && navigator.clipboard) {
-          navigator.clipboard.writeText(term.getSelection()).catch(() => {});
-        }
-        return false;
-      }
-      // Left to the browser, whose paste event the terminal takes as typing.
-      if (command && key === 'v') return false;
+      if (command && (key === 'c' || key === 'v')) return false;
       return !(BROWSER_KEYS.has(event.key) || /^F\d+$/.test(event.key));
     });
 

@@ -31,13 +31,19 @@ async function accessibleTexts(page) {
     .map((node) => `${node.name ? node.name.value : ''}\n${node.value ? node.value.value : ''}`);
 }
 
-// Everything the live region said, one entry per change of its text.
+// Everything the live region said, one entry per change made to it (text
+// added or text changed), however many changes one task makes.
 function recordAnnouncements(page) {
   return page.evaluate(() => {
     const region = document.querySelector('[aria-live="polite"], [role="log"], [role="status"]');
     window.announced = [];
-    new MutationObserver(() => window.announced.push(region.textContent))
-      .observe(region, { childList: true, subtree: true, characterData: true });
+    new MutationObserver((records) => {
+      for (const record of records) {
+        const text = record.type === 'characterData' ? record.target.data :
+          Array.from(record.addedNodes, (node) => node.textContent).join('');
+        if (text) window.announced.push(text);
+      }
+    }).observe(region, { childList: true, subtree: true, characterData: true });
     return region.getAttribute('aria-live') || region.getAttribute('role');
   });
 }

@@ -130,8 +130,12 @@ function checkKeypad(browser) {
       }
     }
     await waitForPrompt(page);
+    await page.locator('#velmora-answer').focus();
     for (const name of ['9', 'meno', '1', 'Cancella', 'Cancella', '4']) {
       await page.getByRole('button', { name, exact: true }).tap();
+    }
+    if (await page.evaluate(() => document.activeElement.id) !== 'velmora-answer') {
+      problems.push('a tap on the keypad took the focus from the field');
     }
     const value = await page.locator('#velmora-answer').inputValue();
     if (value !== '94') problems.push(`9, meno, 1, Cancella, Cancella, 4 gave "${value}"`);

@@ -79,21 +79,22 @@ async function compareWithEcho(page, echo, input, problems) {
   }
 }
 
-// A whole session, some answers several to a line and the last one cut short
-// by Ctrl-D, downloaded with the page's own control.
+// A whole session downloaded with the page's own control: answers several to
+// a line, lines pasted together (each must still show where it was read, not
+// where it was pasted) and a last one cut short by Ctrl-D.
 function checkDownload(browser, echo, device) {
-  const input = Buffer.from('1 1 8 -5\n1\n2\n1011\n\n5\n4', 'latin1');
+  const typed = '1 1 8 -5\n';
+  const pasted = '1\n2\n1011\n\n5\n';
+  const input = Buffer.from(`${typed}${pasted}4`, 'latin1');
   return withPage(browser, { device }, async (page, problems) => {
     const field = page.locator('#velmora-answer');
-    for (const line of input.toString('latin1').split('\n')) {
-      if (device === 'phone') {
-        await field.fill(line);
-        await field.press(line === '4' ? 'Control+D' : 'Enter');
-      } else {
-        await page.keyboard.type(line);
-        await page.keyboard.press(line === '4' ? 'Control+D' : 'Enter');
-      }
-    }
+    if (device === 'phone') await field.focus();
+    await page.keyboard.type(typed.trim());
+    await page.keyboard.press('Enter');
+    await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
+    await page.keyboard.press('Control+V');
+    await page.keyboard.type('4');
+    await page.keyboard.press('Control+D');
     // The 4 cut short waits for more until the end of input.
     let status = await waitUntilIdle(page);
     for (let presses = 0; status === null && presses < 3; presses++) {
