@@ -116,8 +116,9 @@
       page.transcript.replaceChildren();
       this.text = null;
     },
+    // The end of the page: the latest prompt just above the answer field.
     showLatest() {
-      if (currentView === 'reading') page.form.scrollIntoView({ block: 'end' });
+      if (currentView === 'reading') window.scrollTo(0, document.documentElement.scrollHeight);
     },
   };
 
@@ -518,6 +519,9 @@
       throw error;
     });
   });
+
+  // The loader or the message above has told the person already.
+  ready.catch(() => {});
 
   window.velmora = {
     ready,

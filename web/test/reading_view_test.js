@@ -143,6 +143,24 @@ function checkKeypad(browser) {
     await waitForPrompt(page);
     const session = await page.evaluate(() => window.velmora.sessionText());
     if (!session.includes(`${PROMPT}94\n`)) problems.push('Invio did not send "94"');
+    // The latest prompt stays in sight, above the field and the keypad, once
+    // the session is longer than the window.
+    for (const key of ['5', '6', '7']) {
+      await page.getByRole('button', { name: key, exact: true }).tap();
+      await page.getByRole('button', { name: 'Invio', exact: true }).tap();
+      await waitForPrompt(page);
+    }
+    const prompt = await page.evaluate(() => {
+      const range = document.createRange();
+      range.selectNodeContents(document.getElementById('velmora-transcript'));
+      const rows = range.getClientRects();
+      const last = rows[rows.length - 1];
+      return { top: last.top, bottom: last.bottom,
+        form: document.getElementById('velmora-answer-form').getBoundingClientRect().top };
+    });
+    if (prompt.top < 0 || prompt.bottom > prompt.form + 1) {
+      problems.push(`the latest prompt is out of sight (${JSON.stringify(prompt)})`);
+    }
   });
 }
 
