@@ -77,7 +77,7 @@ function keystrokes(input) {
 
 async function runTranscriptInTerminal(browser, casePath, echo, figures) {
   const expected = readTranscript(casePath);
-  return withPage(browser, { device: 'desktop' }, async (page, problems) => {
+  return withPage(browser, { device: 'desktop', query: expected.query }, async (page, problems) => {
     if (await page.evaluate(() => window.velmora.view()) !== 'terminal') {
       problems.push('a desktop does not start in the terminal view');
     }
@@ -95,7 +95,7 @@ async function runTranscriptInTerminal(browser, casePath, echo, figures) {
       status = await waitUntilIdle(page);
     }
     await compareWithTranscript(page, expected, problems);
-    await download.compareWithEcho(page, echo, expected.input, problems);
+    await download.compareWithEcho(page, echo, expected, problems);
     await page.waitForFunction(() => window.velmora.screen().includes('[Velmora terminato'), null,
       { timeout: WAIT_MS });
     const timings = await page.evaluate(() => window.velmora.timings());

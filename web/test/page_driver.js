@@ -62,12 +62,25 @@ async function withPage(browser, options, check) {
   return problems;
 }
 
+// A transcript's files. Its arguments (NAME.args) reach the page as the
+// page takes them: --seed=N as ?seed=N in the address; with --echo the
+// expected output is the session the page offers for download.
 function readTranscript(casePath) {
-  return {
+  const args = fs.existsSync(`${casePath}.args`) ?
+    fs.readFileSync(`${casePath}.args`, 'latin1').split(/\s+/).filter(Boolean) : [];
+  const transcript = {
     input: fs.readFileSync(`${casePath}.in`),
     output: fs.readFileSync(`${casePath}.out`),
     status: Number(fs.readFileSync(`${casePath}.status`, 'latin1').trim()),
+    args, query: '', echo: false,
   };
+  for (const arg of args) {
+    const seed = /^--seed=(.*)$/.exec(arg);
+    if (seed) transcript.query = `?seed=${encodeURIComponent(seed[1])}`;
+    else if (arg === '--echo') transcript.echo = true;
+    else throw new Error(`the page has no way to pass ${arg}`);
+  }
+  return transcript;
 }
 
 function firstDifference(actual, expected) {
@@ -79,9 +92,11 @@ function firstDifference(actual, expected) {
     `    got:      ${show(actual)}\n    expected: ${show(expected)}`;
 }
 
-// The program's bytes and status against the transcript's.
+// The program's bytes (or, for --echo, the session's) and status against
+// the transcript's.
 async function compareWithTranscript(page, expected, problems) {
-  const actual = Buffer.from(await page.evaluate(() => window.velmora.stdout()), 'latin1');
+  const actual = Buffer.from(await page.evaluate((echo) =>
+    (echo ? window.velmora.sessionText() : window.velmora.stdout()), expected.echo), 'latin1');
   if (!actual.equals(expected.output)) {
     problems.push(`output differs: ${firstDifference(actual, expected.output)}`);
   }

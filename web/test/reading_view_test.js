@@ -25,7 +25,7 @@ async function tapLine(page, line) {
 // without a line end, and the end of input, are Ctrl-D in the field.
 async function runTranscript(browser, casePath, echo, useKeypad) {
   const expected = readTranscript(casePath);
-  return withPage(browser, { device: 'phone' }, async (page, problems) => {
+  return withPage(browser, { device: 'phone', query: expected.query }, async (page, problems) => {
     if (await page.evaluate(() => window.velmora.view()) !== 'reading') {
       problems.push('a phone does not start in the reading view');
     }
@@ -51,7 +51,7 @@ async function runTranscript(browser, casePath, echo, useKeypad) {
       status = await waitUntilIdle(page);
     }
     await compareWithTranscript(page, expected, problems);
-    await compareWithEcho(page, echo, expected.input, problems);
+    await compareWithEcho(page, echo, expected, problems);
     await page.waitForFunction(
       () => document.getElementById('velmora-transcript').textContent.includes('[Velmora terminato'),
       null, { timeout: WAIT_MS });

@@ -13,12 +13,13 @@ const { waitUntilIdle, withPage } = require('./page_driver');
 // The console program's --echo output for an input, or, from a program that
 // does not know --echo yet, a check of the rule itself.
 function echoOracle(velmora) {
-  const run = (input) => spawnSync(velmora, ['--echo'], { input, timeout: 10000 });
+  const run = (input, args = []) => spawnSync(velmora,
+    ['--echo', ...args.filter((arg) => arg !== '--echo')], { input, timeout: 10000 });
   const probe = fs.existsSync(velmora) ? run('4\n') : null;
   if (probe && probe.status === 0 && probe.stdout.toString('latin1').includes('--> 4\n')) {
     return {
       description: `downloads compared with ${velmora} --echo`,
-      expected: (input) => run(input).stdout,
+      expected: (input, args) => run(input, args).stdout,
     };
   }
   return {
@@ -58,10 +59,12 @@ function followsEchoRule(session, stdout, lines) {
   return false;
 }
 
-async function compareWithEcho(page, echo, input, problems) {
+// The session against --echo for a transcript's input and arguments.
+async function compareWithEcho(page, echo, { input, args = [] }, problems) {
   const session = await page.evaluate(() => window.velmora.sessionText());
   // The page's Enter is LF: the console gets the lines as the page sends them.
-  const expected = echo.expected(Buffer.from(input.toString('latin1').replace(/\r\n/g, '\n'), 'latin1'));
+  const lines = Buffer.from(input.toString('latin1').replace(/\r\n/g, '\n'), 'latin1');
+  const expected = echo.expected(lines, args);
   if (expected !== null) {
     if (session !== expected.toString('latin1')) {
       let at = 0;
@@ -121,7 +124,7 @@ function checkDownload(browser, echo, device) {
     if (!text.includes('scelta --> 1 1 8 -5\n') || !text.includes('scelta --> 4\n')) {
       problems.push('the answers are not where the program read them');
     }
-    await compareWithEcho(page, echo, input, problems);
+    await compareWithEcho(page, echo, { input }, problems);
   });
 }
 
