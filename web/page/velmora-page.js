@@ -69,15 +69,15 @@
   function monospaceAdvance() {
     const context = document.createElement('canvas').getContext('2d');
     context.font = `100px ${FONT_FAMILY}`;
-    return context.measureText('0').width / 100;
+    return context.measureText('0').width / 100 || 0.6;
   }
   const advance = monospaceAdvance();
 
   // The size at which the longest lines just fill the width (less the
-  // terminal's padding and scroll bar), pulled a little
-  // towards the smallest: the lines still fit wherever the smallest size
-  // fits, and zooming in (fewer CSS pixels across) still shows larger type,
-  // since the size falls more slowly than the width.
+  // terminal's padding and scroll bar), pulled a little towards the
+  // smallest: the lines still fit wherever the smallest size fits, and
+  // zooming in (fewer CSS pixels across) still shows larger type, since the
+  // size falls more slowly than the width.
   function fontSizeFor(width) {
     const filling = (width - 36) / (COLUMNS * advance);
     const size = 0.4 * SMALLEST_FONT + 0.6 * filling;

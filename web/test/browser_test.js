@@ -254,6 +254,36 @@ function checkSeed(browser, velmora) {
   });
 }
 
+// With a loader (window.velmoraLoader), the page starts the program only
+// once the loader is ready, and with the loader's module options.
+function checkLoaderContract(browser) {
+  const init = () => {
+    let release;
+    let create;
+    window.loaderReleased = false;
+    window.velmoraLoader = {
+      ready: new Promise((resolve) => { release = resolve; }),
+      moduleOptions: () => ({ preRun: [() => { window.loaderOptionsUsed = true; }] }),
+    };
+    // Notes whether the program is created before the loader is ready.
+    Object.defineProperty(window, 'createVelmora', {
+      configurable: true,
+      set: (value) => { create = value; },
+      get: () => (options) => {
+        window.startedAfterLoader = window.loaderReleased;
+        return create(options);
+      },
+    });
+    setTimeout(() => { window.loaderReleased = true; release(); }, 300);
+  };
+  return withPage(browser, { init }, async (page, problems) => {
+    await waitForPrompt(page);
+    if (!(await page.evaluate(() => window.startedAfterLoader && window.loaderOptionsUsed))) {
+      problems.push('the program did not wait for the loader or ignored its options');
+    }
+  });
+}
+
 async function takeScreenshot(browser, file) {
   await withPage(browser, { viewport: { width: 900, height: 560 } }, async (page) => {
     // An addition that overflows, answered prompt by prompt.
@@ -307,6 +337,7 @@ async function main() {
   cases.push(['page.font_fit', () => checkFontFit(browser)]);
   cases.push(['page.view_switch', () => checkViewSwitch(browser)]);
   if (fs.existsSync(velmora)) cases.push(['page.seed', () => checkSeed(browser, velmora)]);
+  cases.push(['page.loader_contract', () => checkLoaderContract(browser)]);
   cases.push(...readingView.cases(browser));
   cases.push(...keys.cases(browser));
   cases.push(...accessibility.cases(browser));

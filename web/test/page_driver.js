@@ -23,8 +23,9 @@ class Browser {
 
   // A fresh page on the site; any page error, console error or request to
   // another host ends up in `problems`.
-  async open({ device = 'desktop', viewport = null, query = '' } = {}) {
+  async open({ device = 'desktop', viewport = null, query = '', init = null } = {}) {
     const page = await this.contexts[device].newPage();
+    if (init) await page.addInitScript(init);
     const problems = [];
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
     page.on('console', (message) => {
