@@ -175,8 +175,6 @@ class KeyboardBuffer : public std::streambuf {
   std::vector<Peek> peeks_;
 };
 
-// Sends standard error to a string for the length of one session.
-
 }  // namespace
 
 Session runSession(const Keyboard& keyboard, const Screen& screen) {

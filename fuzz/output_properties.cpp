@@ -5,6 +5,7 @@
 
 #include "exercise_checks.h"
 #include "procedure_checks.h"
+#include "screen_checks.h"
 #include "text_search.h"
 #include "twos_complement.h"
 
@@ -153,6 +154,9 @@ std::optional<std::string> firstOutputViolation(const Transcript& transcript) {
     return violation;
   }
   if (Violation violation = firstVerdictViolation(output)) {
+    return violation;
+  }
+  if (Violation violation = firstScreenViolation(transcript)) {
     return violation;
   }
   return firstExerciseViolation(transcript);

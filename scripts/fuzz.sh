@@ -15,7 +15,8 @@
 #
 # --throughput-only runs the throughput build alone, from the seeds afresh,
 # with no merge and no coverage report: one quick verdict on one tree, as a
-# mutation check needs. --source takes the tree from DIR instead of this one,
+# mutation check needs. The status is 1 for a finding and 3 when the tree
+# does not build. --source takes the tree from DIR instead of this one,
 # --build puts that build in DIR (build-fuzz-throughput by default); an
 # existing build folder is only brought up to date.
 set -euo pipefail
@@ -55,7 +56,7 @@ build() {
       -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}" "$@" >/dev/null
   fi
   cmake --build "$dir" --target "$target" >"$dir/fuzz-build.log" 2>&1 ||
-    { cat "$dir/fuzz-build.log" >&2; exit 1; }
+    { cat "$dir/fuzz-build.log" >&2; exit 3; }
 }
 
 # Fuzzes for $seconds with one binary over one corpus: fuzz BINARY CORPUS
