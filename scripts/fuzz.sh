@@ -113,5 +113,5 @@ llvm-profdata merge -sparse "$profiles"/*.profraw -o build-fuzz-coverage/corpus.
 llvm-cov report build-fuzz-coverage/fuzz/fuzz_replay \
   -instr-profile=build-fuzz-coverage/corpus.profdata "$source_dir/src/" \
   >build-fuzz-coverage/report.txt
-echo "Corpus of $(ls "$merged" | wc -l) inputs; line coverage of src/:" \
+echo "Corpus of $(find "$merged" -type f | wc -l) inputs; line coverage of src/:" \
   "$(awk '/^TOTAL/ { print $10 }' build-fuzz-coverage/report.txt)"
