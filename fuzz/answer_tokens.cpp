@@ -76,19 +76,21 @@ std::string decimalAnswer(char letter, unsigned char parameter, const Question& 
 }
 
 std::string overflowReply(char letter, const Question& question) {
-  const std::string other = question.overflow ? "0" : "1";
+  const int reply = question.overflow ? 1 : 0;
   switch (letter) {
     case 'F':
     case 'O':
-      return other;
+      return std::to_string(1 - reply);
     case 'Z':
       return "0" + question.right;
     case 'L':
-    case 'P':
-      return question.overflow ? "2" : "1";
+      return "1" + question.right;  // 10 or 11: neither reply
     case 'S':
+      return "-1";  // neither reply
+    case 'P':
+      return std::to_string(reply + 1);
     case 'M':
-      return question.overflow ? "0" : "-1";
+      return std::to_string(reply - 1);
     default:
       return question.right;
   }

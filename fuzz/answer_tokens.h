@@ -14,8 +14,10 @@
 //   @O  the other overflow reply (elsewhere, the right answer)
 //
 // For a decimal answer the bit changes are made to the pattern asked about
-// and the answer is the changed pattern's value. With no question on the
-// screen a token stands for nothing.
+// and the answer is the changed pattern's value. At the overflow question
+// @F is the other reply too, @P and @M the reply plus or minus one, and @L
+// and @S replies that are neither 0 nor 1. With no question on the screen a
+// token stands for nothing.
 #pragma once
 
 #include <string>
