@@ -6,9 +6,11 @@
 #include <iostream>
 #include <sstream>
 #include <streambuf>
+#include <string>
 #include <system_error>
 #include <vector>
 
+#include "answer_tokens.h"
 #include "dialogue/run.h"
 #include "number/random_generator.h"
 
@@ -19,39 +21,6 @@ constexpr std::time_t kPinnedTime = 1000;
 std::time_t pinnedClock() {
   return kPinnedTime;
 }
-
-// Hands out the typed bytes one line per refill, as a terminal does, so the
-// dialogue often finds nothing unread and flushes its output.
-class KeyboardBuffer : public std::streambuf {
- public:
-  explicit KeyboardBuffer(const Keyboard& keyboard) : keyboard_(keyboard) {
-    char* start = const_cast<char*>(keyboard.typed.data());
-    setg(start, start, start);
-  }
-
-  std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
-
- protected:
-  int_type underflow() override {
-    const std::size_t at = consumed();
-    if (keyboard_.throwAt && at >= *keyboard_.throwAt) {
-      throw std::system_error(EIO, std::generic_category());
-    }
-    if (at >= keyboard_.typed.size()) {
-      return traits_type::eof();
-    }
-    std::size_t end = keyboard_.typed.find('\n', at);
-    end = end == std::string_view::npos ? keyboard_.typed.size() : end + 1;
-    if (keyboard_.throwAt && end > *keyboard_.throwAt) {
-      end = *keyboard_.throwAt;
-    }
-    setg(eback(), gptr(), eback() + end);
-    return traits_type::to_int_type(*gptr());
-  }
-
- private:
-  const Keyboard& keyboard_;
-};
 
 // Keeps what is written, until the write that would pass the failure point.
 // After a failure its buffer is emptied, so whatever is found there at the
@@ -65,6 +34,9 @@ class ScreenBuffer : public std::streambuf {
   std::string& written() { return written_; }
   bool wroteAfterFailure() const { return wroteAfterFailure_; }
   std::size_t leftInBuffer() const { return static_cast<std::size_t>(pptr() - pbase()); }
+  // What the program has written so far, reached the screen or not yet.
+  std::size_t shown() const { return written_.size() + leftInBuffer(); }
+  std::string shownText() const { return written_ + std::string(pbase(), pptr()); }
 
  protected:
   std::streamsize xsputn(const char* s, std::streamsize count) override {
@@ -94,6 +66,9 @@ class ScreenBuffer : public std::streambuf {
   void emptyBuffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
 
   bool drain() {
+    if (pptr() == pbase()) {
+      return true;
+    }
     const std::string pending(pbase(), pptr());
     emptyBuffer();
     return deliver(pending.data(), pending.size()) == pending.size();
@@ -130,15 +105,83 @@ class ScreenBuffer : public std::streambuf {
   bool wroteAfterFailure_ = false;
 };
 
-// Sends standard error to a string for the length of one session.
+// Hands out the keys one at a time and keeps none waiting, so the dialogue
+// flushes its output before every character it reads, and notes how much
+// output was on the screen whenever the dialogue looks at a key. Answer
+// tokens in the typed bytes are replaced when the dialogue reaches them, by
+// the answer they name to the question then on the screen.
+class KeyboardBuffer : public std::streambuf {
+ public:
+  KeyboardBuffer(const Keyboard& keyboard, const ScreenBuffer& screen)
+      : keyboard_(keyboard), screen_(screen) {}
+
+  std::size_t consumed() const { return next_; }
+  std::string& keys() { return keys_; }
+  std::vector<Peek>& peeks() { return peeks_; }
+
+ protected:
+  int_type underflow() override { return look(next_); }
+
+  int_type uflow() override {
+    const int_type c = look(next_);
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      ++next_;
+    }
+    return c;
+  }
+
+ private:
+  int_type look(std::size_t at) {
+    if (keyboard_.throwAt && at >= *keyboard_.throwAt) {
+      throw std::system_error(EIO, std::generic_category());
+    }
+    const Peek peek{screen_.shown(), at};
+    if (peeks_.empty() || peeks_.back() != peek) {
+      peeks_.push_back(peek);
+    }
+    while (keys_.size() <= at && typedRead_ < keyboard_.typed.size()) {
+      typeNext();
+    }
+    if (at >= keys_.size()) {
+      return traits_type::eof();
+    }
+    return traits_type::to_int_type(keys_[at]);
+  }
+
+  // Types the next typed byte, or the answer the next token names.
+  void typeNext() {
+    const std::string_view typed = keyboard_.typed.substr(typedRead_);
+    if (typed.size() < 2 || typed[0] != '@' || !isAnswerToken(typed[1])) {
+      keys_ += typed[0];
+      ++typedRead_;
+      return;
+    }
+    const char letter = typed[1];
+    const bool parameterized = takesParameter(letter) && typed.size() > 2;
+    const auto parameter = static_cast<unsigned char>(parameterized ? typed[2] : 0);
+    typedRead_ += parameterized ? 3 : 2;
+    const std::string output = screen_.shownText();
+    const Transcript transcript{output, keys_, peeks_};
+    if (const auto question = questionEndingAt(transcript, output.size())) {
+      keys_ += answerFor(letter, parameter, *question);
+    }
+  }
+
+  const Keyboard& keyboard_;
+  const ScreenBuffer& screen_;
+  std::size_t typedRead_ = 0;
+  std::size_t next_ = 0;
+  std::string keys_;
+  std::vector<Peek> peeks_;
+};
 
 }  // namespace
 
 Session runSession(const Keyboard& keyboard, const Screen& screen) {
   generator::reset();  // also restores the library's clock, so pin it after
   generator::setClock(pinnedClock);
-  KeyboardBuffer keys(keyboard);
   ScreenBuffer display(screen);
+  KeyboardBuffer keys(keyboard, display);
   std::istream in(&keys);
   std::ostream out(&display);
   Session session;
@@ -147,6 +190,8 @@ Session runSession(const Keyboard& keyboard, const Screen& screen) {
   session.errors = errors.str();
   session.output = std::move(display.written());
   session.consumed = keys.consumed();
+  session.keys = std::move(keys.keys());
+  session.peeks = std::move(keys.peeks());
   session.wroteAfterFailure = display.wroteAfterFailure();
   session.leftInBuffer = display.leftInBuffer();
   return session;

@@ -7,10 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "transcript.h"
 
 struct Keyboard {
+  // The typed bytes, answer tokens (answer_tokens.h) and all.
   std::string_view typed;
-  // Reading the byte at this offset throws instead.
+  // Reading the key at this offset throws instead (offsets count the keys
+  // the dialogue gets, with every token already replaced).
   std::optional<std::size_t> throwAt;
 };
 
@@ -29,8 +34,12 @@ struct Session {
   // What reached the screen, and what went to standard error.
   std::string output;
   std::string errors;
-  // How many typed bytes the dialogue read.
+  // The keys the dialogue got (the typed bytes with every token it reached
+  // replaced by its answer), how many it read, and what was on the screen
+  // whenever it looked at one.
+  std::string keys;
   std::size_t consumed = 0;
+  std::vector<Peek> peeks;
   // Whether anything was written after a failed write.
   bool wroteAfterFailure = false;
   // Bytes left in the screen's buffer at the end: never flushed, or, after

@@ -41,13 +41,13 @@ bool isOneErrorLine(const std::string& errors, std::string_view start) {
   return errors.starts_with(start) && errors.find('\n') == errors.size() - 1;
 }
 
-void checkPlainSession(std::string_view typed, const Session& session) {
+void checkPlainSession(const Session& session) {
   expect(session.status == 0 || session.status == 1, "the status is 0 or 1");
-  expect(session.status == 0 || session.consumed == typed.size(),
+  expect(session.status == 0 || session.consumed == session.keys.size(),
          "the status is 1 only when the whole input was read");
   expect(session.errors.empty(), "nothing goes to standard error");
   expect(!session.wroteAfterFailure, "no write fails");
-  if (const auto violation = firstOutputViolation(session.output)) {
+  if (const auto violation = firstOutputViolation({session.output, session.keys, session.peeks})) {
     expect(false, *violation);
   }
 }
@@ -85,7 +85,7 @@ void checkFailingScreen(std::string_view typed, const Session& plain) {
 
 // The keyboard throws at an offset that the input's next bytes choose.
 void checkThrowingKeyboard(std::string_view typed, const Session& plain) {
-  const std::size_t throwAt = numberAt(typed, 4) % (typed.size() + 1);
+  const std::size_t throwAt = numberAt(typed, 4) % (plain.keys.size() + 1);
   const Session failed = runSession({typed, throwAt}, bufferedScreen());
   // The plain run looked at the byte at `consumed` (or met the end there).
   const bool reachesThrow = plain.status == 1 || throwAt <= plain.consumed;
@@ -104,7 +104,7 @@ void checkThrowingKeyboard(std::string_view typed, const Session& plain) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view typed(reinterpret_cast<const char*>(data), size);
   const Session plain = runSession({typed, std::nullopt});
-  checkPlainSession(typed, plain);
+  checkPlainSession(plain);
   checkRepeatedSession(typed, plain);
   checkFailingScreen(typed, plain);
   checkThrowingKeyboard(typed, plain);

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "exercise_checks.h"
+#include "procedure_checks.h"
+#include "screen_checks.h"
+#include "text_search.h"
 #include "twos_complement.h"
 
 namespace {
@@ -23,21 +27,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
   return lines;
 }
 
-// Splits "<head><left><middle><right>" into left and right.
-bool splitAround(std::string_view line, std::string_view head, std::string_view middle,
-                 std::string_view& left, std::string_view& right) {
-  if (!line.starts_with(head)) {
-    return false;
-  }
-  const std::size_t at = line.find(middle, head.size());
-  if (at == std::string_view::npos) {
-    return false;
-  }
-  left = line.substr(head.size(), at - head.size());
-  right = line.substr(at + middle.size());
-  return true;
-}
-
 Violation wrong(std::string_view what, std::string_view line) {
   return std::string(what) + ": \"" + std::string(line) + "\"";
 }
@@ -45,12 +34,12 @@ Violation wrong(std::string_view what, std::string_view line) {
 // "Dec: X --> Ca2: Y"
 Violation checkDecimalToPattern(std::string_view line) {
   std::string_view decimal, pattern;
-  if (!splitAround(line, "Dec: ", " --> Ca2: ", decimal, pattern)) {
+  if (!text::splitAround(line, "Dec: ", " --> Ca2: ", decimal, pattern)) {
     return std::nullopt;
   }
   const auto value = reference::parseDecimal(decimal);
   if (!value || !reference::isBitString(pattern) || !reference::fitsWidth(*value, pattern.size()) ||
-      reference::patternOf(*value, pattern.size()) != pattern) {
+      !text::same(reference::patternOf(*value, pattern.size()), pattern)) {
     return wrong("wrong decimal to two's complement", line);
   }
   return std::nullopt;
@@ -59,11 +48,11 @@ Violation checkDecimalToPattern(std::string_view line) {
 // "Ca2: Y --> Dec: X"
 Violation checkPatternToDecimal(std::string_view line) {
   std::string_view pattern, decimal;
-  if (!splitAround(line, "Ca2: ", " --> Dec: ", pattern, decimal)) {
+  if (!text::splitAround(line, "Ca2: ", " --> Dec: ", pattern, decimal)) {
     return std::nullopt;
   }
   if (!reference::isBitString(pattern) || pattern.size() > 64 ||
-      reference::decimalValueOf(pattern) != decimal) {
+      !text::same(reference::decimalValueOf(pattern), decimal)) {
     return wrong("wrong two's complement to decimal", line);
   }
   return std::nullopt;
@@ -72,10 +61,10 @@ Violation checkPatternToDecimal(std::string_view line) {
 // "n: Y --> -n: Z"
 Violation checkSignChange(std::string_view line) {
   std::string_view pattern, negated;
-  if (!splitAround(line, "n: ", " --> -n: ", pattern, negated)) {
+  if (!text::splitAround(line, "n: ", " --> -n: ", pattern, negated)) {
     return std::nullopt;
   }
-  if (!reference::isBitString(pattern) || reference::negationOf(pattern) != negated) {
+  if (!reference::isBitString(pattern) || !text::same(reference::negationOf(pattern), negated)) {
     return wrong("wrong sign change", line);
   }
   return std::nullopt;
@@ -84,15 +73,16 @@ Violation checkSignChange(std::string_view line) {
 // "Ricapitolando:\tA - B = R"
 Violation checkDifferenceRecap(std::string_view line) {
   std::string_view minuend, rest;
-  if (!splitAround(line, "Ricapitolando:\t", " - ", minuend, rest)) {
+  if (!text::splitAround(line, "Ricapitolando:\t", " - ", minuend, rest)) {
     return std::nullopt;
   }
-  const std::size_t equals = rest.find(" = ");
+  const std::size_t equals = text::find(rest, " = ");
   const std::string_view subtrahend = rest.substr(0, equals);
   const std::string_view difference =
       equals == std::string_view::npos ? std::string_view() : rest.substr(equals + 3);
   if (!reference::isBitString(minuend) || subtrahend.size() != minuend.size() ||
-      reference::columnSum(minuend, reference::negationOf(subtrahend)).sum != difference) {
+      !text::same(reference::columnSum(minuend, reference::negationOf(subtrahend)).sum,
+                  difference)) {
     return wrong("wrong difference", line);
   }
   return std::nullopt;
@@ -109,7 +99,7 @@ Violation checkColumnSum(const std::vector<std::string_view>& lines, std::size_t
       return wrong("column addition cut short", lines[at]);
     }
     const std::string_view line = lines[at + i];
-    if (!line.starts_with(kRowHeads[i]) || !line.ends_with(kRowTails[i])) {
+    if (!text::startsWith(line, kRowHeads[i]) || !text::endsWith(line, kRowTails[i])) {
       return wrong("malformed column addition row", line);
     }
     rows[i] =
@@ -121,10 +111,10 @@ Violation checkColumnSum(const std::vector<std::string_view>& lines, std::size_t
     return wrong("operands of different widths or not binary", lines[at + 1]);
   }
   const reference::ColumnSum expected = reference::columnSum(first, second);
-  if (sum != expected.sum) {
+  if (!text::same(sum, expected.sum)) {
     return wrong("wrong column sum", lines[at + 3]);
   }
-  if (carries != expected.carries) {
+  if (!text::same(carries, expected.carries)) {
     return wrong("wrong carry row", lines[at]);
   }
   return std::nullopt;
@@ -132,10 +122,10 @@ Violation checkColumnSum(const std::vector<std::string_view>& lines, std::size_t
 
 Violation checkLine(const std::vector<std::string_view>& lines, std::size_t at) {
   const std::string_view line = lines[at];
-  if (at > 0 && lines[at - 1].ends_with(kQuestionCue)) {
+  if (at > 0 && text::endsWith(lines[at - 1], kQuestionCue)) {
     return std::nullopt;  // a question, its answer still to come
   }
-  if (line.starts_with("'RIPORTO': ")) {
+  if (text::startsWith(line, "'RIPORTO': ")) {
     return checkColumnSum(lines, at);
   }
   for (const auto check :
@@ -149,8 +139,9 @@ Violation checkLine(const std::vector<std::string_view>& lines, std::size_t at) 
 
 }  // namespace
 
-std::optional<std::string> firstOutputViolation(std::string_view output) {
-  if (!output.starts_with(kWelcome)) {
+std::optional<std::string> firstOutputViolation(const Transcript& transcript) {
+  const std::string_view output = transcript.output;
+  if (!text::startsWith(output, kWelcome)) {
     return "the output does not open with the welcome line";
   }
   const std::vector<std::string_view> lines = splitLines(output);
@@ -159,5 +150,14 @@ std::optional<std::string> firstOutputViolation(std::string_view output) {
       return violation;
     }
   }
-  return std::nullopt;
+  if (Violation violation = firstProcedureViolation(output)) {
+    return violation;
+  }
+  if (Violation violation = firstVerdictViolation(output)) {
+    return violation;
+  }
+  if (Violation violation = firstScreenViolation(transcript)) {
+    return violation;
+  }
+  return firstExerciseViolation(transcript);
 }

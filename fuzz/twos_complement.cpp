@@ -43,6 +43,42 @@ std::string negationOf(std::string_view pattern) {
   return negated;
 }
 
+std::string invertedOf(std::string_view pattern) {
+  std::string inverted(pattern);
+  for (char& c : inverted) {
+    c = c == '1' ? '0' : '1';
+  }
+  return inverted;
+}
+
+std::string incrementOf(std::string_view pattern) {
+  std::string result(pattern);
+  for (std::size_t i = result.size(); i-- > 0;) {
+    if (result[i] == '0') {
+      result[i] = '1';
+      return result;
+    }
+    result[i] = '0';
+  }
+  return result;
+}
+
+std::uint64_t unsignedValueOf(std::string_view pattern) {
+  std::uint64_t value = 0;
+  for (const char c : pattern) {
+    value = (value << 1) | (c == '1' ? 1u : 0u);
+  }
+  return value;
+}
+
+bool additionOverflows(std::string_view a, std::string_view b, std::string_view sum) {
+  return a.front() == b.front() && sum.front() != a.front();
+}
+
+bool subtractionOverflows(std::string_view a, std::string_view b, std::string_view difference) {
+  return a.front() != b.front() && difference.front() != a.front();
+}
+
 ColumnSum columnSum(std::string_view a, std::string_view b) {
   ColumnSum result{std::string(a.size(), '*'), std::string(a.size(), '0')};
   int carry = 0;
