@@ -1,10 +1,7 @@
 #include "sessions.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -114,35 +111,18 @@ std::string typedAnswers(const std::vector<Step>& steps) {
 
 namespace {
 
-// Writes all of `data`; false once the reader has gone (SIGPIPE is ignored
-// by the bench).
-bool put(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(fd, data, size);
-    if (written < 0 && errno == EINTR) {
-      continue;
-    }
-    if (written <= 0) {
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 void writeHugeWord(int fd, const std::string& before, std::uint64_t length,
                    const std::string& after) {
   static char ones[64 * 1024];
   std::memset(ones, '1', sizeof ones);
-  bool open = put(fd, before.data(), before.size());
+  bool open = launcher::feed(fd, before);
   for (std::uint64_t left = length; open && left > 0;) {
     const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof ones));
-    open = put(fd, ones, piece);
+    open = launcher::feed(fd, std::string_view(ones, piece));
     left -= piece;
   }
   if (open) {
-    put(fd, after.data(), after.size());
+    launcher::feed(fd, after);
   }
 }
 

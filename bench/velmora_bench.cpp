@@ -6,7 +6,6 @@
 // Usage: velmora_bench BUILD_DIR [INTERACTIONS [HUGE_WORD_LENGTH]]
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -254,9 +253,6 @@ int main(int argc, char** argv) {
     context.hugeWordLength = std::stoull(argv[3]);
   }
   mkdir(context.work.c_str(), 0755);
-  // A measured program that ends early must not end the bench on a write;
-  // the launcher restores the default action in the programs it starts.
-  std::signal(SIGPIPE, SIG_IGN);
 
   const std::string session = context.work + "/session.in";
   writeMixedSession(session, context.interactions);
