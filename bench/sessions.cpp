@@ -1,15 +1,12 @@
 #include "sessions.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
 #include <random>
 
-#include "child.h"
+#include "measured_run.h"
 
 const std::string kMainMenuPrompt = "Inserisci il numero corrispondente alla tua scelta --> ";
 
@@ -112,39 +109,35 @@ std::string typedAnswers(const std::vector<Step>& steps) {
   return text + "4\n";
 }
 
-int streamHugeWord(const std::string& before, std::uint64_t length, const std::string& after,
-                   pid_t* writer) {
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-    failWith("pipe");
-  }
-  *writer = fork();
-  if (*writer < 0) {
-    failWith("fork");
-  }
-  if (*writer > 0) {
-    close(pipeFds[1]);
-    return pipeFds[0];
-  }
-  close(pipeFds[0]);
+namespace {
+
+void writeHugeWord(int fd, const std::string& before, std::uint64_t length,
+                   const std::string& after) {
   static char ones[64 * 1024];
   std::memset(ones, '1', sizeof ones);
-  auto put = [&](const char* data, std::size_t size) {
-    while (size > 0) {
-      const ssize_t written = write(pipeFds[1], data, size);
-      if (written <= 0) {
-        _exit(0);  // the reader stopped early; its outcome tells why
-      }
-      data += written;
-      size -= static_cast<std::size_t>(written);
-    }
-  };
-  put(before.data(), before.size());
-  for (std::uint64_t left = length; left > 0;) {
+  bool open = launcher::feed(fd, before);
+  for (std::uint64_t left = length; open && left > 0;) {
     const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof ones));
-    put(ones, piece);
+    open = launcher::feed(fd, std::string_view(ones, piece));
     left -= piece;
   }
-  put(after.data(), after.size());
-  _exit(0);
+  if (open) {
+    launcher::feed(fd, after);
+  }
+}
+
+}  // namespace
+
+HugeWordStream::HugeWordStream(const std::string& before, std::uint64_t length,
+                               const std::string& after)
+    : writer_([this, before, length, after] {
+        writeHugeWord(pipe_.writeEnd(), before, length, after);
+        pipe_.closeWriteEnd();  // the end of input for the reader
+      }) {}
+
+HugeWordStream::~HugeWordStream() {
+  // A reader that stopped early leaves the writer blocked on a full pipe
+  // until no reading end is left.
+  pipe_.closeReadEnd();
+  writer_.join();
 }

@@ -2,11 +2,12 @@
 // conversation measured on a pseudo-terminal, and the huge-word sessions.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "support/launcher.h"
 
 // The prompt of the main menu, where every interaction starts and ends.
 extern const std::string kMainMenuPrompt;
@@ -32,7 +33,20 @@ std::vector<Step> conversionSteps(int conversions);
 // The answers of `steps`, one a line, then the quit entry.
 std::string typedAnswers(const std::vector<Step>& steps);
 
-// Starts a process that writes `before`, then `length` copies of '1', then
-// `after` into a pipe, and returns the pipe's reading end.
-int streamHugeWord(const std::string& before, std::uint64_t length, const std::string& after,
-                   pid_t* writer);
+// Writes `before`, then `length` copies of '1', then `after` into a pipe,
+// from a thread of its own so that the word is never held in memory. The
+// reading end is for the measured program; a reader that stops early ends
+// the writing once this object is destroyed.
+class HugeWordStream {
+ public:
+  HugeWordStream(const std::string& before, std::uint64_t length, const std::string& after);
+  ~HugeWordStream();
+  HugeWordStream(const HugeWordStream&) = delete;
+  HugeWordStream& operator=(const HugeWordStream&) = delete;
+
+  int readEnd() const { return pipe_.readEnd(); }
+
+ private:
+  launcher::Pipe pipe_;
+  std::thread writer_;
+};

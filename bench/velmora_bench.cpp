@@ -5,8 +5,6 @@
 // pseudo-terminal. Prints one Markdown table.
 // Usage: velmora_bench BUILD_DIR [INTERACTIONS [HUGE_WORD_LENGTH]]
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "child.h"
+#include "measured_run.h"
 #include "report.h"
 #include "sessions.h"
 #include "terminal_latency.h"
@@ -48,14 +46,14 @@ struct Context {
   std::uint64_t hugeWordLength = 1000000000;
 };
 
-Launch fromFile(const std::vector<std::string>& argv, const std::string& input,
-                Sink sink = Sink::kPipe, const std::string& output = "") {
-  Launch launch;
-  launch.argv = argv;
-  launch.inputPath = input;
-  launch.sink = sink;
-  launch.outputPath = output;
-  return launch;
+MeasuredRun fromFile(const std::vector<std::string>& argv, const std::string& input,
+                     Sink sink = Sink::kPipe, const std::string& output = "") {
+  MeasuredRun run;
+  run.argv = argv;
+  run.inputPath = input;
+  run.sink = sink;
+  run.outputPath = output;
+  return run;
 }
 
 std::string kibibytes(long value) {
@@ -72,15 +70,15 @@ std::string recordVelmora(const Context& context, const std::string& input,
 
 Row sessionCpuRow(const Context& context, const std::string& input, const std::string& recorded,
                   Sink sink, const char* destination) {
-  const Launch velmora =
+  const MeasuredRun velmora =
       fromFile({context.programs.velmora}, input, sink, context.work + "/velmora_session.out");
-  const Launch floor = fromFile({context.programs.floorSession, recorded}, input, sink,
-                                context.work + "/floor_session.out");
+  const MeasuredRun floor = fromFile({context.programs.floorSession, recorded}, input, sink,
+                                     context.work + "/floor_session.out");
   std::vector<double> velmoraCpu;
   std::vector<double> floorCpu;
   for (int run = 0; run < kSessionRuns; ++run) {
-    const Outcome mine = runToSuccess(velmora);
-    const Outcome theirs = runToSuccess(floor);
+    const Measurement mine = runToSuccess(velmora);
+    const Measurement theirs = runToSuccess(floor);
     if (mine.pipedBytes != theirs.pipedBytes) {
       std::fprintf(stderr, "velmora_bench: velmora and the floor wrote different amounts\n");
       std::exit(1);
@@ -103,8 +101,8 @@ Row sessionCpuRow(const Context& context, const std::string& input, const std::s
 Row startToExitRow(const Context& context) {
   const std::string quit = context.work + "/quit.in";
   writeText(quit, "4\n");
-  const Launch velmora = fromFile({context.programs.velmora}, quit);
-  const Launch floor = fromFile({context.programs.floorHello}, quit);
+  const MeasuredRun velmora = fromFile({context.programs.velmora}, quit);
+  const MeasuredRun floor = fromFile({context.programs.floorHello}, quit);
   std::vector<double> velmoraTimes;
   std::vector<double> floorTimes;
   for (int run = 0; run < kStartRuns; ++run) {
@@ -196,38 +194,32 @@ Row latencyRow(const Context& context) {
 }
 
 // Feeds `before`, a word of `length` ones and `after` through a pipe.
-Outcome runWithWord(const Context& context, const std::string& before, std::uint64_t length,
-                    const std::string& after) {
-  pid_t writer = 0;
-  const int input = streamHugeWord(before, length, after, &writer);
-  Launch launch;
-  launch.argv = {context.programs.velmora};
-  launch.inputFd = input;
-  launch.sink = Sink::kDevNull;
-  launch.addressSpaceLimit = kHugeWordAddressLimit;
-  const Outcome outcome = runChild(launch);
-  close(input);
-  waitpid(writer, nullptr, 0);
-  return outcome;
+Measurement runWithWord(const Context& context, const std::string& before, std::uint64_t length,
+                        const std::string& after) {
+  const HugeWordStream word(before, length, after);
+  MeasuredRun run;
+  run.argv = {context.programs.velmora};
+  run.inputFd = word.readEnd();
+  run.sink = Sink::kDevNull;
+  run.addressSpaceLimit = kHugeWordAddressLimit;
+  return runMeasured(run);
 }
 
 Row hugeWordRow(const Context& context, const std::string& where, const std::string& before,
                 std::uint64_t shortLength, const std::string& after) {
-  const Outcome normal = runWithWord(context, before, shortLength, after);
-  const Outcome huge = runWithWord(context, before, context.hugeWordLength, after);
+  const Measurement normal = runWithWord(context, before, shortLength, after);
+  const Measurement huge = runWithWord(context, before, context.hugeWordLength, after);
   const std::string measure = "peak memory (max RSS), a word of " +
                               grouped(context.hugeWordLength) + " ones " + where +
                               " (floor: the same with " + std::to_string(shortLength) + " ones)";
   const std::string goal = "within 1 MiB";
-  if (normal.exitStatus != 0) {
+  if (normal.ending.exitStatus != 0) {
     std::fprintf(stderr, "velmora_bench: the short-word session failed\n");
     std::exit(1);
   }
-  if (huge.exitStatus != 0) {
-    const std::string failure = huge.signal != 0 ? "killed by signal " + std::to_string(huge.signal)
-                                                 : "status " + std::to_string(huge.exitStatus);
+  if (huge.ending.exitStatus != 0) {
     return {measure,
-            failure + " under a 256 MiB address-space limit",
+            huge.ending.describe() + " under a 256 MiB address-space limit",
             kibibytes(normal.peakKibibytes),
             "-",
             goal,

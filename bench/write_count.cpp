@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "child.h"
+#include "measured_run.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ long countWriteCalls(const std::vector<std::string>& argv, const std::string& in
     return -1;
   }
   const std::string summary = workDirectory + "/strace_summary.txt";
-  Launch launch;
-  launch.argv = {kStrace, "-f", "-c", "-e", "trace=write", "-o", summary, "--"};
-  launch.argv.insert(launch.argv.end(), argv.begin(), argv.end());
-  launch.inputPath = inputPath;
-  runToSuccess(launch);
+  MeasuredRun run;
+  run.argv = {kStrace, "-f", "-c", "-e", "trace=write", "-o", summary, "--"};
+  run.argv.insert(run.argv.end(), argv.begin(), argv.end());
+  run.inputPath = inputPath;
+  runToSuccess(run);
   return writeCallsInSummary(summary);
 }

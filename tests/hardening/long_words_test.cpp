@@ -3,12 +3,8 @@
 // any word too long or not binary. Runs under an address-space limit that a
 // stored copy of the word could not fit in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -67,33 +63,16 @@ void PrintTo(const LongWord& testCase, std::ostream* os) {
   *os << testCase.name;
 }
 
-// Writes all of `text`; false once velmora stopped reading (it ended early).
-bool writeAll(int fd, const char* text, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, text, size);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    text += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Types the dialogue into `fd`, making the long word on the fly.
 bool typeDialogue(int fd, const LongWord& word) {
   const std::string ones(std::size_t{1} << 20, '1');
-  bool open = writeAll(fd, word.before, std::strlen(word.before));
+  bool open = launcher::feed(fd, word.before);
   for (std::size_t left = word.ones; open && left > 0;) {
     const std::size_t chunk = std::min(left, ones.size());
-    open = writeAll(fd, ones.data(), chunk);
+    open = launcher::feed(fd, std::string_view(ones).substr(0, chunk));
     left -= chunk;
   }
-  return open && writeAll(fd, word.tail, std::strlen(word.tail)) &&
-         writeAll(fd, word.after, std::strlen(word.after));
+  return open && launcher::feed(fd, word.tail) && launcher::feed(fd, word.after);
 }
 
 std::string lastBytes(const std::string& text, std::size_t count) {
@@ -104,8 +83,6 @@ class LongWordAnswer : public testing::TestWithParam<LongWord> {};
 
 TEST_P(LongWordAnswer, IsHandledInBoundedMemory) {
   const LongWord& word = GetParam();
-  // A child that dies early must not take this test with it.
-  std::signal(SIGPIPE, SIG_IGN);
   TempFile output;
   TempFile errors;
   launcher::Pipe input;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,11 @@ class Pipe {
 
 // Sets O_NONBLOCK on the open file behind `fd`.
 void makeNonBlocking(int fd);
+
+// Writes all of `data` to `fd`, the launcher's end of a pipe or terminal a
+// child reads; false once the child no longer reads it. A broken pipe raises
+// no SIGPIPE here.
+bool feed(int fd, std::string_view data);
 
 // A started child. Destroying one that was never waited for kills it.
 class Child {

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "console/system_io.h"
 #include "support/launcher.h"
 
 extern char** environ;
@@ -162,42 +163,6 @@ Ending endingOf(int waitStatus) {
   return ending;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t count = write(fd, data, size);
-    if (count < 0 && errno == EINTR) {
-      continue;
-    }
-    if (count <= 0) {
-      return false;
-    }
-    data += count;
-    size -= static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
-// Writes to a child that may have ended: a broken pipe is a false return,
-// never a SIGPIPE that would end the launcher. The signal is blocked over the
-// write, and one it raised is taken before it is unblocked.
-bool writeToChild(int fd, const char* data, std::size_t size) {
-  sigset_t brokenPipe;
-  sigemptyset(&brokenPipe);
-  sigaddset(&brokenPipe, SIGPIPE);
-  sigset_t saved;
-  pthread_sigmask(SIG_BLOCK, &brokenPipe, &saved);
-  sigset_t pending;
-  sigpending(&pending);
-  const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
-  const bool written = writeAll(fd, data, size);
-  if (!written && errno == EPIPE && !alreadyPending) {
-    const timespec now{0, 0};
-    sigtimedwait(&brokenPipe, nullptr, &now);
-  }
-  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
-  return written;
-}
-
 }  // namespace
 
 std::string Ending::describe() const {
@@ -240,6 +205,26 @@ void makeNonBlocking(int fd) {
   if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
     fail("fcntl");
   }
+}
+
+// The signal is blocked over the write, and one the write raised is taken
+// before it is unblocked.
+bool feed(int fd, std::string_view data) {
+  sigset_t brokenPipe;
+  sigemptyset(&brokenPipe);
+  sigaddset(&brokenPipe, SIGPIPE);
+  sigset_t saved;
+  pthread_sigmask(SIG_BLOCK, &brokenPipe, &saved);
+  sigset_t pending;
+  sigpending(&pending);
+  const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+  const bool written = writeAll(fd, data.data(), data.size());
+  if (!written && errno == EPIPE && !alreadyPending) {
+    const timespec now{0, 0};
+    sigtimedwait(&brokenPipe, nullptr, &now);
+  }
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+  return written;
 }
 
 Child::Child(const Command& command) {
@@ -448,7 +433,7 @@ bool Session::waitUntilReading() {
 
 bool Session::press(const std::string& keys) {
   readsAtPress_ = finishedReads(child_.pid());
-  return input_ != kClosed && writeToChild(input_, keys.data(), keys.size());
+  return input_ != kClosed && feed(input_, keys);
 }
 
 bool Session::endInput() {
