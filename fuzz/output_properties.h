@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Properties of the text one whole dialogue wrote: it opens with the welcome
 // line, and every result it prints agrees with an independent computation.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The Velmora page: an xterm.js terminal behind xterm-pty's line discipline
 // (echo, Backspace, Enter, Ctrl-D as in a terminal), and one instance of the
 // WebAssembly program per session. The program reads what the line discipline

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Runs every end-to-end transcript in the browser edition: Debian's chromium,
 // a fresh page per transcript, the input typed with real key presses, Ctrl-D
 // whenever the program waits once the input is used up. The program's raw
