@@ -68,6 +68,7 @@ need_web() {
   need_make
   has node || need nodejs "Node.js"
   has npm || need npm "npm"
+  has rsvg-convert || need librsvg2-bin "rsvg-convert, which draws the page's icons"
   npm_modes="$npm_modes $mode"
 }
 
