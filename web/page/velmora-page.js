@@ -24,19 +24,32 @@
     return text;
   }
 
+  // The loader brings xterm.js, its addons and the program; without it they
+  // come from plain script tags, already run.
+  const loader = window.velmoraLoader;
+  const loaded = loader ? loader.ready : Promise.resolve();
+  const moduleOptions = () => (loader ? loader.moduleOptions() : {});
+
   const container = document.getElementById('terminal');
-  const term = new Terminal({
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: fontSizeFor(container.clientWidth),
-    scrollback: 10000,
-    cursorBlink: true,
-    theme: { background: '#101216', foreground: '#e8e6e3' },
-  });
-  const fit = new FitAddon.FitAddon();
-  term.loadAddon(fit);
-  term.open(container);
-  const { master, slave } = openpty();
-  term.loadAddon(master);
+  let term = null;
+  let fit = null;
+  let slave = null;
+
+  function openTerminal() {
+    term = new Terminal({
+      fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+      fontSize: fontSizeFor(container.clientWidth),
+      scrollback: 10000,
+      cursorBlink: true,
+      theme: { background: '#101216', foreground: '#e8e6e3' },
+    });
+    fit = new FitAddon.FitAddon();
+    term.loadAddon(fit);
+    term.open(container);
+    const pty = openpty();
+    slave = pty.slave;
+    term.loadAddon(pty.master);
+  }
 
   // Where the cursor sits in the logical line it is on (the rows the terminal
   // wrapped it into, taken together), how many cells that line fills, and
@@ -86,9 +99,6 @@
       });
     });
   }
-  fitToContainer();
-  new ResizeObserver(fitToContainer).observe(container);
-  term.focus();
 
   // One run of the program: its pending keyboard input, everything it wrote,
   // and how it ended.
@@ -149,6 +159,7 @@
   function start() {
     session = new Session();
     return createVelmora({
+      ...moduleOptions(),
       velmoraPage: session,
       print: (text) => slave.write(text + '\n'),
       printErr: (text) => {
@@ -158,22 +169,29 @@
     });
   }
 
-  slave.onReadable(() => {
-    const bytes = slave.read();
-    if (session.status === null) {
-      session.receive(bytes);
-    } else if (bytes.includes(10)) {
-      term.reset();
-      start();
-    }
-  });
+  function begin() {
+    openTerminal();
+    fitToContainer();
+    new ResizeObserver(fitToContainer).observe(container);
+    term.focus();
+    slave.onReadable(() => {
+      const bytes = slave.read();
+      if (session.status === null) {
+        session.receive(bytes);
+      } else if (bytes.includes(10)) {
+        term.reset();
+        start();
+      }
+    });
+    // Browsers refuse to load the .wasm of a page opened straight from disk.
+    return start().then(() => undefined, (error) => {
+      slave.write('Velmora non si avvia: la pagina va aperta da un server web ' +
+        '(per esempio python3 -m http.server nella sua cartella).\n');
+      throw error;
+    });
+  }
 
-  // Browsers refuse to load the .wasm of a page opened straight from disk.
-  const ready = start().then(() => undefined, (error) => {
-    slave.write('Velmora non si avvia: la pagina va aperta da un server web ' +
-      '(per esempio python3 -m http.server nella sua cartella).\n');
-    throw error;
-  });
+  const ready = loaded.then(begin);
 
   window.velmora = {
     ready,
