@@ -148,8 +148,12 @@
     progress.show();
     const program = download(PROGRAM, progress);
     const scripts = SCRIPTS.map((name) => download(name, progress));
-    // In order: each script may use what the previous ones defined.
-    for (const script of scripts) run(await script);
+    // In order: each script may use what the previous ones defined. Each runs
+    // in a task of its own, so the page keeps answering in between.
+    for (const script of scripts) {
+      run(await script);
+      await new Promise((resolve) => setTimeout(resolve));
+    }
     wasmBinary = await program;
     showStatus('Avvio di Velmora…', { fraction: 1 });
   }
