@@ -15,6 +15,7 @@
 #   web      the browser edition: Emscripten, Node.js and npm, then the page's
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
+#   web-bench also Lighthouse, pinned by web/bench/package-lock.json
 #   lint     clang-format
 # As root it runs apt-get; otherwise sudo apt-get. Without either, or without
 # apt, it stops with status 1 and says what to install.
@@ -100,9 +101,13 @@ for mode in "$@"; do
       need_web
       has chromium || need chromium "Chromium"
       ;;
+    web-bench)
+      need_web
+      has chromium || need chromium "Chromium"
+      ;;
     lint) has clang-format || need clang-format "clang-format" ;;
     *)
-      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|lint]..." >&2
+      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|web-bench|lint]..." >&2
       exit 2
       ;;
   esac
@@ -121,6 +126,15 @@ npm_packages() {
     (cd web && npm ci --no-audit --no-fund --loglevel=error)
     cp web/package-lock.json "$stamp"
   fi
+  case "$npm_modes" in
+    *web-bench*)
+      stamp=web/bench/node_modules/.velmora-installed-lock.json
+      if ! cmp -s web/bench/package-lock.json "$stamp"; then
+        (cd web/bench && npm ci --no-audit --no-fund --loglevel=error)
+        cp web/bench/package-lock.json "$stamp"
+      fi
+      ;;
+  esac
   case "$npm_modes" in *browser*) ;; *) return 0 ;; esac
   [ "$(node -p 'process.versions.node.split(".")[0]')" -lt 20 ] || return 0
   case "$(uname -m)" in
