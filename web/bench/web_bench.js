@@ -96,8 +96,9 @@ function lighthouse(url, desktop) {
     'report.json');
   const args = [url, '--quiet', '--output=json', `--output-path=${report}`,
     `--only-categories=${CATEGORIES.join(',')}`,
-    // Lighthouse needs the new headless mode.
-    `--chrome-flags=${CHROMIUM_ARGS.join(' ').replace('--headless', '--headless=new')}`];
+    // Lighthouse needs the new headless mode, and loses its page with some of
+    // the flags the tests use.
+    '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
   if (desktop) args.push('--preset=desktop');
   execFileSync(LIGHTHOUSE, args, { env: { ...process.env, CHROME_PATH: CHROMIUM }, stdio: 'inherit' });
   const result = JSON.parse(fs.readFileSync(report, 'utf8'));
