@@ -11,7 +11,8 @@
 //   node web/bench/web_bench.js [--site DIR] [--runs N]
 'use strict';
 
-const { execFileSync } = require('child_process');
+const { execFile } = require('child_process');
+const { promisify } = require('util');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -91,7 +92,8 @@ async function throttledFirstPrompt(browser, url) {
 }
 
 // Lighthouse's four scores out of 100, on its emulated phone or its desktop.
-function lighthouse(url, desktop) {
+// It runs beside this process, whose relay serves the site meanwhile.
+async function lighthouse(url, desktop) {
   const report = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-lighthouse-')),
     'report.json');
   const args = [url, '--quiet', '--output=json', `--output-path=${report}`,
@@ -100,7 +102,7 @@ function lighthouse(url, desktop) {
     // the flags the tests use.
     '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
   if (desktop) args.push('--preset=desktop');
-  execFileSync(LIGHTHOUSE, args, { env: { ...process.env, CHROME_PATH: CHROMIUM }, stdio: 'inherit' });
+  await promisify(execFile)(LIGHTHOUSE, args, { env: { ...process.env, CHROME_PATH: CHROMIUM } });
   const result = JSON.parse(fs.readFileSync(report, 'utf8'));
   fs.rmSync(path.dirname(report), { recursive: true, force: true });
   const scores = {};
@@ -129,8 +131,8 @@ async function main() {
     for (let run = 0; run < runs; run++) times.push(await throttledFirstPrompt(browser, `${host.url}/`));
     console.log(`first prompt on a slow phone (150 ms, 1.6 Mbit/s, CPU x4): median ` +
       `${median(times).toFixed(0)} ms of ${runs} (${times.map((t) => t.toFixed(0)).join(', ')})`);
-    showScores('mobile', lighthouse(`${host.url}/`, false));
-    showScores('desktop', lighthouse(`${host.url}/`, true));
+    showScores('mobile', await lighthouse(`${host.url}/`, false));
+    showScores('desktop', await lighthouse(`${host.url}/`, true));
   } finally {
     await browser.close();
     host.stop();
