@@ -14,6 +14,7 @@
 #   windows               velmora.exe and the suite for Windows, run under wine
 #   web                   the browser edition's site, in build-web/site/
 #   web-test [ARGS]       every browser test of the site, in Chromium
+#   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
 #   package               a Release build and its Debian package
 #   bench [ARGS]          the console benchmark
 #   fuzz [SECONDS]        the fuzz targets, from the seed corpus
@@ -116,12 +117,12 @@ case "$task" in
     ;;
   release) exec bash scripts/release.sh "$@" ;;
   release-check) exec bash scripts/release-check.sh "$@" ;;
-  libcxx | windows | web | web-test | bench | fuzz | lint | check-bare-debian)
+  libcxx | windows | web | web-test | web-bench | bench | fuzz | lint | check-bare-debian)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
-      "variant libcxx windows web web-test package bench fuzz lint check-bare-debian" \
+      "variant libcxx windows web web-test web-bench package bench fuzz lint check-bare-debian" \
       "(see the top of build.sh)" >&2
     exit 2
     ;;

@@ -15,6 +15,7 @@
 #   web      the browser edition: Emscripten, Node.js and npm, then the page's
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
+#   web-bench also Lighthouse, pinned by web/bench/package-lock.json
 #   lint     clang-format
 #   release  the release files: the package, mingw-w64's g++, zip and git
 #   release-check  also lintian, reuse, diffoscope and man, which check them
@@ -70,6 +71,7 @@ need_web() {
   need_make
   has node || need nodejs "Node.js"
   has npm || need npm "npm"
+  has rsvg-convert || need librsvg2-bin "rsvg-convert, which draws the page's icons"
   npm_modes="$npm_modes $mode"
 }
 
@@ -107,6 +109,10 @@ for mode in "$@"; do
       need_web
       has chromium || need chromium "Chromium"
       ;;
+    web-bench)
+      need_web
+      has chromium || need chromium "Chromium"
+      ;;
     lint) has clang-format || need clang-format "clang-format" ;;
     release) need_build; need_make; need_package; need_release ;;
     release-check)
@@ -117,7 +123,7 @@ for mode in "$@"; do
       has man || need man-db "man, which shows the packaged manual pages"
       ;;
     *)
-      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|lint|release|release-check]..." >&2
+      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|web-bench|lint|release|release-check]..." >&2
       exit 2
       ;;
   esac
@@ -136,6 +142,15 @@ npm_packages() {
     (cd web && npm ci --no-audit --no-fund --loglevel=error)
     cp web/package-lock.json "$stamp"
   fi
+  case "$npm_modes" in
+    *web-bench*)
+      stamp=web/bench/node_modules/.velmora-installed-lock.json
+      if ! cmp -s web/bench/package-lock.json "$stamp"; then
+        (cd web/bench && npm ci --no-audit --no-fund --loglevel=error)
+        cp web/bench/package-lock.json "$stamp"
+      fi
+      ;;
+  esac
   case "$npm_modes" in *browser*) ;; *) return 0 ;; esac
   [ "$(node -p 'process.versions.node.split(".")[0]')" -lt 20 ] || return 0
   case "$(uname -m)" in

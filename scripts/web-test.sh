@@ -17,3 +17,4 @@ for candidate in build-web/node20/node_modules/node-linux-*/bin/node; do
   if [ -x "$candidate" ]; then node=$PWD/$candidate; fi
 done
 "$node" web/test/browser_test.js "$@"
+"$node" web/test/delivery_test.js

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The browser edition's figures, from the host a teacher would use
+// (python3 -m http.server): the bytes a first visit transfers, Lighthouse's
+// scores on a phone and on a desktop, and the time from navigation to the
+// first prompt on a slow phone (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s
+// up, a CPU four times slower), the median of five cold visits. Figures only:
+// the byte budget is checked by the browser tests.
+//
+//   node web/bench/web_bench.js [--site DIR] [--runs N]
+'use strict';
+
+const { execFile } = require('child_process');
+const { promisify } = require('util');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const ROOT = path.resolve(__dirname, '..', '..');
+const { chromium } = require(path.join(ROOT, 'web', 'node_modules', 'playwright-core'));
+const { servePython } = require(path.join(ROOT, 'web', 'test', 'python_host'));
+
+const CHROMIUM = '/usr/bin/chromium';
+const CHROMIUM_ARGS = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+const LIGHTHOUSE = path.join(__dirname, 'node_modules', '.bin', 'lighthouse');
+const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
+const SLOW_PHONE = {
+  latency: 150,
+  downloadThroughput: 1.6e6 / 8,
+  uploadThroughput: 750e3 / 8,
+  cpuSlowdown: 4,
+};
+const WAIT_MS = 60000;
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(name);
+  return at > 0 ? process.argv[at + 1] : fallback;
+}
+
+function median(values) {
+  const sorted = values.slice().sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function firstPromptReached(page) {
+  await page.evaluate(() => window.velmora.ready);
+  await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+}
+
+// A first visit, until the service worker holds its copy of the site.
+async function bytesOnFirstVisit(browser, site) {
+  const host = await servePython(site);
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${host.url}/`);
+    await firstPromptReached(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.waitForTimeout(500);
+    return host.received();
+  } finally {
+    await context.close();
+    host.stop();
+  }
+}
+
+// Milliseconds from navigation to the first prompt, a cold visit each time.
+async function throttledFirstPrompt(browser, url) {
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: SLOW_PHONE.latency,
+      downloadThroughput: SLOW_PHONE.downloadThroughput,
+      uploadThroughput: SLOW_PHONE.uploadThroughput,
+    });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_PHONE.cpuSlowdown });
+    await page.goto(url, { timeout: WAIT_MS });
+    await firstPromptReached(page);
+    return await page.evaluate(() => window.velmora.timings().firstPrompt);
+  } finally {
+    await context.close();
+  }
+}
+
+// Lighthouse's four scores out of 100, on its emulated phone or its desktop.
+// It runs beside this process, whose relay serves the site meanwhile.
+async function lighthouse(url, desktop) {
+  const report = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-lighthouse-')),
+    'report.json');
+  const args = [url, '--quiet', '--output=json', `--output-path=${report}`,
+    `--only-categories=${CATEGORIES.join(',')}`,
+    // Lighthouse needs the new headless mode, and loses its page with some of
+    // the flags the tests use.
+    '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
+  if (desktop) args.push('--preset=desktop');
+  await promisify(execFile)(LIGHTHOUSE, args, { env: { ...process.env, CHROME_PATH: CHROMIUM } });
+  const result = JSON.parse(fs.readFileSync(report, 'utf8'));
+  fs.rmSync(path.dirname(report), { recursive: true, force: true });
+  const scores = {};
+  for (const category of CATEGORIES) scores[category] = Math.round(result.categories[category].score * 100);
+  const failing = Object.values(result.audits)
+    .filter((audit) => audit.score !== null && audit.score < 0.9 &&
+      ['binary', 'numeric', 'metricSavings'].includes(audit.scoreDisplayMode))
+    .map((audit) => audit.id);
+  return { scores, failing };
+}
+
+function showScores(name, { scores, failing }) {
+  console.log(`Lighthouse ${name}: ${CATEGORIES.map((c) => `${c} ${scores[c]}`).join(', ')}` +
+    (failing.length ? ` (below 0.9: ${failing.join(', ')})` : ''));
+}
+
+async function main() {
+  const site = path.resolve(option('--site', path.join(ROOT, 'build-web', 'site')));
+  const runs = Number(option('--runs', '5'));
+  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS });
+  const host = await servePython(site);
+  try {
+    console.log(`bytes on the wire, first visit from python3 -m http.server: ` +
+      `${await bytesOnFirstVisit(browser, site)}`);
+    const times = [];
+    for (let run = 0; run < runs; run++) times.push(await throttledFirstPrompt(browser, `${host.url}/`));
+    console.log(`first prompt on a slow phone (150 ms, 1.6 Mbit/s, CPU x4): median ` +
+      `${median(times).toFixed(0)} ms of ${runs} (${times.map((t) => t.toFixed(0)).join(', ')})`);
+    showScores('mobile', await lighthouse(`${host.url}/`, false));
+    showScores('desktop', await lighthouse(`${host.url}/`, true));
+  } finally {
+    await browser.close();
+    host.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});

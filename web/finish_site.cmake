@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
+# The last step of the site, run as a script once every file is in SITE:
+# draws the icons, puts a gzipped copy beside every file, and writes the
+# service worker with the list of files it keeps and a hash of their contents.
+# Everything written depends on the files' contents alone (gzip -n leaves out
+# names and times), so two builds of the same sources give the same bytes.
+#
+#   cmake -DSITE=DIR -DPAGE=DIR -DPACKED="a.js;b.wasm" -DGZIP=gzip
+#         -DRSVG_CONVERT=rsvg-convert -P finish_site.cmake
+#
+# PACKED names the files the loader fetches as NAME.gz and unpacks itself:
+# the browser keeps those as NAME.gz, every other file as it is.
+cmake_minimum_required(VERSION 3.20)
+
+foreach(size 192 512)
+  execute_process(
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${PAGE}/icon.svg -o ${SITE}/icon-${size}.png
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+function(write_gzipped name)
+  execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${name}
+    OUTPUT_FILE ${SITE}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+set(worker service-worker.js)
+file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+list(FILTER names EXCLUDE REGEX "\\.gz$")
+list(REMOVE_ITEM names ${worker})
+list(SORT names)
+
+set(kept)
+foreach(name ${names})
+  if(name MATCHES "\\.(html|js|css|wasm|svg|webmanifest)$")
+    write_gzipped(${name})
+  endif()
+  if(name IN_LIST PACKED)
+    list(APPEND kept ${name}.gz)
+  else()
+    list(APPEND kept ${name})
+  endif()
+endforeach()
+
+set(digests "")
+set(precache "")
+foreach(name ${kept})
+  file(SHA256 ${SITE}/${name} digest)
+  string(APPEND digests "${digest}  ${name}\n")
+  string(APPEND precache "\n  '${name}',")
+endforeach()
+string(SHA256 VELMORA_CONTENT_HASH "${digests}")
+string(SUBSTRING ${VELMORA_CONTENT_HASH} 0 16 VELMORA_CONTENT_HASH)
+set(VELMORA_PRECACHE "[${precache}\n]")
+configure_file(${PAGE}/${worker}.in ${SITE}/${worker} @ONLY)
+write_gzipped(${worker})
