@@ -35,7 +35,9 @@ async function accessibleTexts(page) {
 // added or text changed), however many changes one task makes.
 function recordAnnouncements(page) {
   return page.evaluate(() => {
-    const region = document.querySelector('[aria-live="polite"], [role="log"], [role="status"]');
+    // The page's loading message is a status too, hidden once the program runs.
+    const region = Array.from(document.querySelectorAll(
+      '[aria-live="polite"], [role="log"], [role="status"]')).find((r) => !r.closest('[hidden]'));
     window.announced = [];
     new MutationObserver((records) => {
       for (const record of records) {

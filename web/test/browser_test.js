@@ -257,14 +257,25 @@ function checkSeed(browser, velmora) {
 // With a loader (window.velmoraLoader), the page starts the program only
 // once the loader is ready, and with the loader's module options.
 function checkLoaderContract(browser) {
+  // The page's own loader is wrapped as it installs itself: its promise is
+  // noted when it resolves, and an option is added to the ones it gives.
   const init = () => {
-    let release;
     let create;
+    let wrapped;
     window.loaderReleased = false;
-    window.velmoraLoader = {
-      ready: new Promise((resolve) => { release = resolve; }),
-      moduleOptions: () => ({ preRun: [() => { window.loaderOptionsUsed = true; }] }),
-    };
+    Object.defineProperty(window, 'velmoraLoader', {
+      configurable: true,
+      set: (loader) => {
+        wrapped = {
+          ready: loader.ready.then((value) => { window.loaderReleased = true; return value; }),
+          moduleOptions: () => ({
+            ...loader.moduleOptions(),
+            preRun: [() => { window.loaderOptionsUsed = true; }],
+          }),
+        };
+      },
+      get: () => wrapped,
+    });
     // Notes whether the program is created before the loader is ready.
     Object.defineProperty(window, 'createVelmora', {
       configurable: true,
@@ -274,7 +285,6 @@ function checkLoaderContract(browser) {
         return create(options);
       },
     });
-    setTimeout(() => { window.loaderReleased = true; release(); }, 300);
   };
   return withPage(browser, { init }, async (page, problems) => {
     await waitForPrompt(page);
