@@ -114,6 +114,8 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
+  mutants) exec bash scripts/mutants.sh "$@" ;;
+  differential) exec bash scripts/differential.sh "$@" ;;
   libcxx | windows | web | web-test | bench | fuzz | lint | check-bare-debian)
     exec bash "scripts/$task.sh" "$@"
     ;;
