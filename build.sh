@@ -15,9 +15,14 @@
 #   web                   the browser edition's site, in build-web/site/
 #   web-test [ARGS]       every browser test of the site, in Chromium
 #   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
+#   differential [COUNT [SEED]] the same random sessions in every edition
 #   package               a Release build and its Debian package
+#   release [PART...]     the release files in dist/, with SHA256SUMS
+#   release-check         two releases from two clones compared, and the
+#                         package, licences and workflows checked
 #   bench [ARGS]          the console benchmark
 #   fuzz [SECONDS]        the fuzz targets, from the seed corpus
+#   mutants [all]         the mutation check (tens of minutes; by hand)
 #   lint                  the formatting check
 #   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
 #
@@ -86,6 +91,7 @@ case "$task" in
     native_suite "$@"
     sh build.sh windows
     sh build.sh web-test
+    sh build.sh differential
     echo "Every test of every edition passed."
     ;;
   variant)
@@ -115,15 +121,14 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
-  release) exec bash scripts/release.sh "$@" ;;
-  release-check) exec bash scripts/release-check.sh "$@" ;;
-  libcxx | windows | web | web-test | web-bench | bench | fuzz | lint | check-bare-debian)
+  libcxx | windows | web | web-test | web-bench | bench | fuzz | mutants | differential | \
+    release | release-check | lint | check-bare-debian)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
-      "variant libcxx windows web web-test web-bench package bench fuzz lint check-bare-debian" \
-      "(see the top of build.sh)" >&2
+      "variant libcxx windows web web-test web-bench differential package release" \
+      "release-check bench fuzz mutants lint check-bare-debian (see the top of build.sh)" >&2
     exit 2
     ;;
 esac

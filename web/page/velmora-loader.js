@@ -13,7 +13,8 @@
 (function () {
   'use strict';
 
-  const SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js', 'velmora.js'];
+  // The page's own script last: it uses all the others.
+  const SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js', 'velmora.js', 'velmora-page.js'];
   const PROGRAM = 'velmora.wasm';
 
   const MESSAGES = {
