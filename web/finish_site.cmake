@@ -45,10 +45,15 @@ endforeach()
 
 set(digests "")
 set(precache "")
+# Every file counts in the content hash, but the icons are not kept: they
+# serve installing the page as an app, which asks for them itself, and a
+# first visit on a slow network need not fetch them.
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
-  string(APPEND precache "\n  '${name}',")
+  if(NOT name MATCHES "\\.png$")
+    string(APPEND precache "\n  '${name}',")
+  endif()
 endforeach()
 string(SHA256 VELMORA_CONTENT_HASH "${digests}")
 string(SUBSTRING ${VELMORA_CONTENT_HASH} 0 16 VELMORA_CONTENT_HASH)

@@ -13,8 +13,7 @@
 (function () {
   'use strict';
 
-  // The page's own script last: it uses all the others.
-  const SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js', 'velmora.js', 'velmora-page.js'];
+  const SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js', 'velmora.js'];
   const PROGRAM = 'velmora.wasm';
 
   const MESSAGES = {
