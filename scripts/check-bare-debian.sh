@@ -186,8 +186,13 @@ echo "$suites"
   fail "not both the Linux and the Windows suite passed; see $work/test.log"
 grep -qE '^[1-9][0-9]* passed, 0 failed' <<<"$suites" ||
   fail "the browser tests did not run or did not pass; see $work/test.log"
-! grep -qE 'Skipped|Not Run|CMake Warning' "$work/test.log" ||
-  fail "a test was left out or skipped; see $work/test.log"
+# Every test runs on the bare root, but for the one a Windows program cannot:
+# a write to /dev/full. CTest lists what it did not run after each summary.
+not_run=$(awk '/^[0-9]+% tests passed/ { suite = suite ? "windows" : "linux" }
+  /^\t *[0-9]+ - .* \((Skipped|Not Run|Disabled)\)$/ { print suite, $3 }' "$work/test.log")
+[ "$not_run" = "windows command_line.write_error" ] ||
+  fail "tests left out or skipped: ${not_run//$'\n'/, }; see $work/test.log"
+! grep -q 'CMake Warning' "$work/test.log" || fail "CMake warned; see $work/test.log"
 
 echo "== as root: sh build.sh package"
 start=$(now)
