@@ -8,9 +8,14 @@
 #     give the apt-get line to run as root, and fail;
 #  2. as root, `sh build.sh run` (answered with the quit entry) and then
 #     `sh build.sh test` must succeed; each is timed, and a second start of
-#     the tutor must print nothing before the welcome line;
+#     the tutor must print nothing before the welcome line; the test command
+#     must have run the Linux suite, the Windows suite under wine and the
+#     browser tests, none of them skipped;
 #  3. `sh build.sh package` makes the Debian package, which `apt-get install`
-#     puts on a second, untouched bare root, where velmora must run.
+#     puts on a second, untouched bare root, where velmora must run, say the
+#     version of CMakeLists.txt and have its manual pages.
+# Inside the roots the commands start with an empty environment apart from
+# HOME and PATH, as on a machine just installed, not with this one's.
 # It downloads a whole system, so it is run by hand, as root, not in CI:
 #   sh build.sh check-bare-debian [WORKDIR]    (WORKDIR: build-bare by default)
 # The downloaded root is kept in WORKDIR/pristine and reused by later runs;
@@ -42,9 +47,33 @@ configured_mirror() {
 mount_into() {
   local root=$1
   mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+  mount -t sysfs sysfs "$root/sys" && mounted+=("$root/sys")
   mount --bind /dev "$root/dev" && mounted+=("$root/dev")
   mount --bind /dev/pts "$root/dev/pts" && mounted+=("$root/dev/pts")
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # Chromium's and wine's shared memory: a tmpfs of the root's own, since the
+  # bind of /dev above shows only the directory under the host's /dev/shm.
+  mount -t tmpfs -o mode=1777 shm "$root/dev/shm" && mounted+=("$root/dev/shm")
+  network_like_host "$root"
+}
+
+# The root reaches the network as the host does: through its name servers,
+# and trusting the certificate authorities the host added locally (a proxy
+# that inspects HTTPS would otherwise fail npm's downloads). Installing
+# ca-certificates in the root takes them in.
+network_like_host() {
+  cp /etc/resolv.conf "$1/etc/resolv.conf"
+  if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$1/usr/local/share/ca-certificates"
+    cp -r /usr/local/share/ca-certificates/. "$1/usr/local/share/ca-certificates/"
+  fi
+}
+
+# Runs a command in root $1 as a fresh login would: no variable of this
+# machine's environment leaks in.
+in_root() {
+  local root=$1
+  shift
+  chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
 unmount_all() {
@@ -86,9 +115,10 @@ copy_sources() {
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f s", b - a }'; }
 
-command -v debootstrap >/dev/null ||
-  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends debootstrap >/dev/null
+sh scripts/install-deps.sh bare-debian
 mkdir -p "$work"
+version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || fail "no project(Velmora VERSION ...) in CMakeLists.txt"
 
 if [ ! -x "$pristine/usr/bin/apt-get" ]; then
   mirror=${DEBIAN_MIRROR:-$(configured_mirror)}
@@ -99,12 +129,13 @@ if [ ! -x "$pristine/usr/bin/apt-get" ]; then
   debootstrap --variant=minbase bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" 2>&1 ||
     fail "debootstrap, see $work/debootstrap.log"
   mv "$pristine.partial" "$pristine"
-  echo "debootstrap: $(elapsed "$start")"
+  debootstrap_time=$(elapsed "$start")
+  echo "debootstrap: $debootstrap_time"
 else
   echo "== reusing the bare root in $pristine"
 fi
-for tool in make cc c++ cmake ninja sudo; do
-  if chroot "$pristine" sh -c "command -v $tool" >/dev/null; then
+for tool in make cc c++ cmake ninja sudo node chromium wine; do
+  if in_root "$pristine" sh -c "command -v $tool" >/dev/null; then
     fail "the bare root already has $tool"
   fi
 done
@@ -117,7 +148,7 @@ chroot "$root" useradd -m -s /bin/sh student
 copy_sources "$root/home/student/velmora"
 chroot "$root" chown -R student:student /home/student/velmora
 status=0
-chroot --userspec=student:student "$root" env HOME=/home/student \
+chroot --userspec=student:student "$root" env -i HOME=/home/student PATH=/usr/local/bin:/usr/bin:/bin \
   sh -c 'cd /home/student/velmora && sh build.sh run' >"$work/student.out" 2>"$work/student.err" ||
   status=$?
 cat "$work/student.err"
@@ -129,31 +160,43 @@ grep -q 'apt-get install .*g++' "$work/student.err" || fail "it did not give the
 echo "== as root: sh build.sh run"
 copy_sources "$root/root/velmora"
 start=$(now)
-printf '4\n' | chroot "$root" sh -c 'cd /root/velmora && sh build.sh run' \
+printf '4\n' | in_root "$root" sh -c 'cd /root/velmora && sh build.sh run' \
   >"$work/run.out" 2>"$work/run.err" || fail "status $?; see $work/run.err"
 run_time=$(elapsed "$start")
-printf '4\n' | chroot "$root" /root/velmora/build/velmora >"$work/dialogue.out" ||
+printf '4\n' | in_root "$root" /root/velmora/build/velmora >"$work/dialogue.out" ||
   fail "velmora itself failed"
 cmp -s "$work/run.out" "$work/dialogue.out" ||
   fail "standard output holds more than the dialogue; see $work/run.out"
 
-printf '4\n' | chroot "$root" sh -c 'cd /root/velmora && sh build.sh run 2>&1' >"$work/rerun.out" ||
+printf '4\n' | in_root "$root" sh -c 'cd /root/velmora && sh build.sh run 2>&1' >"$work/rerun.out" ||
   fail "the second start failed"
 cmp -s "$work/rerun.out" "$work/dialogue.out" ||
   fail "the second start printed more than the dialogue; see $work/rerun.out"
 
 echo "== as root: sh build.sh test"
 start=$(now)
-chroot "$root" sh -c 'cd /root/velmora && sh build.sh test' >"$work/test.log" 2>&1 ||
+in_root "$root" sh -c 'cd /root/velmora && sh build.sh test' >"$work/test.log" 2>&1 ||
   { tail -n 40 "$work/test.log"; fail "the tests, see $work/test.log"; }
 test_time=$(elapsed "$start")
-grep -E '^[0-9]+% tests passed' "$work/test.log"
-! grep -qE 'Skipped|Not Run|CMake Warning' "$work/test.log" ||
-  fail "a test was left out or skipped; see $work/test.log"
+# CTest's summaries, the Linux suite's and then the Windows suite's, and the
+# browser tests' count.
+suites=$(grep -E '^[0-9]+% tests passed|^[0-9]+ passed, [0-9]+ failed' "$work/test.log") || true
+echo "$suites"
+[ "$(grep -c '^100% tests passed' <<<"$suites")" -eq 2 ] ||
+  fail "not both the Linux and the Windows suite passed; see $work/test.log"
+grep -qE '^[1-9][0-9]* passed, 0 failed' <<<"$suites" ||
+  fail "the browser tests did not run or did not pass; see $work/test.log"
+# Every test runs on the bare root, but for the one a Windows program cannot:
+# a write to /dev/full. CTest lists what it did not run after each summary.
+not_run=$(awk '/^[0-9]+% tests passed/ { suite = suite ? "windows" : "linux" }
+  /^\t *[0-9]+ - .* \((Skipped|Not Run|Disabled)\)$/ { print suite, $3 }' "$work/test.log")
+[ "$not_run" = "windows command_line.write_error" ] ||
+  fail "tests left out or skipped: ${not_run//$'\n'/, }; see $work/test.log"
+! grep -q 'CMake Warning' "$work/test.log" || fail "CMake warned; see $work/test.log"
 
 echo "== as root: sh build.sh package"
 start=$(now)
-chroot "$root" sh -c 'cd /root/velmora && sh build.sh package' >"$work/package.log" 2>&1 ||
+in_root "$root" sh -c 'cd /root/velmora && sh build.sh package' >"$work/package.log" 2>&1 ||
   { tail -n 40 "$work/package.log"; fail "the package, see $work/package.log"; }
 package_time=$(elapsed "$start")
 deb=$(cd "$root/root/velmora/build-release" && ls velmora_*.deb)
@@ -163,23 +206,32 @@ installed=$work/installed
 fresh_root "$installed"
 cp "$root/root/velmora/build-release/$deb" "$installed/tmp/"
 start=$(now)
-chroot "$installed" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$deb" \
+in_root "$installed" DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$deb" \
   >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install ./$deb"; }
 install_time=$(elapsed "$start")
-chroot "$installed" dpkg -L velmora | grep -qx /usr/bin/velmora || fail "no /usr/bin/velmora"
-chroot "$installed" dpkg -L velmora | grep -qx /usr/share/man/man1/velmora.1 ||
-  fail "no manual page"
-session=$(printf '1 1 8 -5 4\n' | chroot "$installed" velmora) || fail "velmora's status $?"
+files=$(in_root "$installed" dpkg -L velmora)
+grep -qx /usr/bin/velmora <<<"$files" || fail "no /usr/bin/velmora"
+# The manual pages, compressed or not: the English one always, the Italian
+# one where the sources have it.
+grep -qE '^/usr/share/man/man1/velmora\.1(\.gz)?$' <<<"$files" || fail "no manual page"
+if ls doc/*it*.1 doc/it/*.1 >/dev/null 2>&1; then
+  grep -qE '^/usr/share/man/it/man1/velmora\.1(\.gz)?$' <<<"$files" || fail "no Italian manual page"
+fi
+session=$(printf '1 1 8 -5 4\n' | in_root "$installed" velmora) || fail "velmora's status $?"
 grep -q 'Dec: -5 --> Ca2: 11111011' <<<"$session" || fail "the installed velmora did not convert"
-[ "$(chroot "$installed" velmora --version)" = "velmora 1.0" ] || fail "velmora --version"
+[ "$(in_root "$installed" velmora --version | head -n 1)" = "velmora $version" ] ||
+  fail "velmora --version does not begin with velmora $version"
 
 unmount_all
 discard "$root"
 discard "$installed"
 echo
 echo "Passed on a bare Debian 12 (debootstrap --variant=minbase bookworm):"
+if [ -n "${debootstrap_time:-}" ]; then
+  printf '  %-66s %s\n' "debootstrap --variant=minbase bookworm" "$debootstrap_time"
+fi
 printf '  %-66s %s\n' \
   "sh build.sh run, first time (installs the compiler, CMake, Ninja)" "$run_time" \
-  "sh build.sh test, after it (installs GoogleTest and groff)" "$test_time" \
+  "sh build.sh test, after it (installs the tools of every edition)" "$test_time" \
   "sh build.sh package (installs dpkg-dev and file)" "$package_time" \
   "apt-get install ./$deb on another bare root" "$install_time"

@@ -19,6 +19,7 @@
 #   lint     clang-format
 #   release  the release files: the package, mingw-w64's g++, zip and git
 #   release-check  also lintian, reuse, diffoscope and man, which check them
+#   bare-debian  debootstrap, with which check-bare-debian makes its roots
 # As root it runs apt-get; otherwise sudo apt-get. Without either, or without
 # apt, it stops with status 1 and says what to install.
 set -eu
@@ -122,8 +123,9 @@ for mode in "$@"; do
       has diffoscope || need diffoscope-minimal "diffoscope, which shows how two builds differ"
       has man || need man-db "man, which shows the packaged manual pages"
       ;;
+    bare-debian) has debootstrap || need debootstrap "debootstrap" ;;
     *)
-      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|web-bench|lint|release|release-check]..." >&2
+      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|web-bench|lint|release|release-check|bare-debian]..." >&2
       exit 2
       ;;
   esac
