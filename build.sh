@@ -116,6 +116,8 @@ case "$task" in
     ;;
   release) exec bash scripts/release.sh "$@" ;;
   release-check) exec bash scripts/release-check.sh "$@" ;;
+  mutants) exec bash scripts/mutants.sh "$@" ;;
+  differential) exec bash scripts/differential.sh "$@" ;;
   libcxx | windows | web | web-test | bench | fuzz | lint | check-bare-debian)
     exec bash "scripts/$task.sh" "$@"
     ;;

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
+# The editions compared: sh build.sh differential [COUNT [SEED]]
+# Feeds COUNT random sessions (1000 by default), drawn from SEED
+# (DIFFERENTIAL_SEED, else 1; the same seed gives the same sessions), to the
+# Linux binary and to the browser edition's velmora.js and velmora.wasm in
+# Node, and the first DIFFERENTIAL_WINE_COUNT of them (WINE_COUNT_DEFAULT
+# below) to velmora.exe under wine, then compares standard output byte for
+# byte and the exit status. Fails on any difference, and leaves each one's
+# session and outputs in build-differential/differences/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+count=${1:-1000}
+seed=${2:-${DIFFERENTIAL_SEED:-1}}
+# Each wine process start costs far more than a Linux or Node session; this
+# many keep the whole step within a few minutes on a loaded two-core machine.
+WINE_COUNT_DEFAULT=1000
+wine_count=${DIFFERENTIAL_WINE_COUNT:-$WINE_COUNT_DEFAULT}
+[ "$wine_count" -le "$count" ] || wine_count=$count
+
+sh scripts/install-deps.sh run windows web
+
+build=${VELMORA_BUILD_DIR:-build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DBUILD_TESTING=OFF "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}" >/dev/null
+fi
+cmake --build "$build" --target velmora >/dev/null
+
+if [ ! -f build-windows/CMakeCache.txt ]; then
+  cmake --preset windows >/dev/null
+fi
+cmake --build --preset windows --target velmora >/dev/null
+
+bash scripts/web.sh >/dev/null
+
+wine=$(command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+mkdir -p "$WINEPREFIX"
+# As in scripts/windows.sh: wine's services start once, on /dev/null, and
+# stop at the end.
+"$wineserver" -p
+trap '"$wineserver" -k || true' EXIT
+"$wine" wineboot --init </dev/null >/dev/null 2>&1
+
+rm -rf build-differential && mkdir -p build-differential
+python3 tests/differential/differential.py --seed "$seed" --count "$count" \
+  --linux "$build/velmora" --site build-web/site \
+  --windows build-windows/velmora.exe --wine "$wine" --windows-count "$wine_count" \
+  --out build-differential

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+"""Feeds the same random sessions to every edition and compares what each
+wrote on standard output, byte for byte, and its exit status.
+
+  differential.py --seed S --count N --linux BIN --site DIR
+                  [--windows EXE --wine WINE --windows-count M] [--out DIR]
+
+Every session goes to the Linux binary and to the browser edition (in Node);
+the first M of them also go to velmora.exe under wine, whose process starts
+cost far more than the others'. A difference is written to DIR/differences/
+with the session that shows it; the status is 1 when there is any.
+"""
+
+import argparse
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import sessions as generator
+
+HERE = Path(__file__).resolve().parent
+
+
+def run_process(command, arguments, stdin):
+    done = subprocess.run(command + arguments, input=stdin, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=120, check=False)
+    return done.returncode, done.stdout
+
+
+def run_processes(command, cases, jobs):
+    with ThreadPoolExecutor(jobs) as pool:
+        return list(pool.map(lambda case: run_process(command, *case), cases))
+
+
+def run_web(site, cases, work):
+    sessions_file = work / "sessions.json"
+    results_file = work / "web-results.json"
+    sessions_file.write_text(json.dumps([
+        {"arguments": arguments, "input": base64.b64encode(stdin).decode()}
+        for arguments, stdin in cases]))
+    subprocess.run(["node", str(HERE / "web_runner.js"), str(site), str(sessions_file),
+                    str(results_file)], check=True)
+    return [(result["status"], base64.b64decode(result["output"]))
+            for result in json.loads(results_file.read_text())]
+
+
+def timed(what, action):
+    start = time.monotonic()
+    result = action()
+    print(f"differential: {what}: {len(result)} sessions in {time.monotonic() - start:.1f} s",
+          flush=True)
+    return result
+
+
+def report(out, index, case, results):
+    folder = out / "differences" / f"session-{index}"
+    folder.mkdir(parents=True, exist_ok=True)
+    arguments, stdin = case
+    (folder / "arguments").write_text(" ".join(arguments) + "\n")
+    (folder / "input").write_bytes(stdin)
+    for edition, (status, output) in results.items():
+        (folder / f"{edition}.out").write_bytes(output)
+        (folder / f"{edition}.status").write_text(f"{status}\n")
+    statuses = ", ".join(f"{edition} {status}" for edition, (status, _) in results.items())
+    print(f"DIFFERENCE in session {index} (velmora {' '.join(arguments)}): statuses {statuses};"
+          f" see {folder}", file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--seed", type=int, required=True)
+    parser.add_argument("--count", type=int, required=True)
+    parser.add_argument("--linux", required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--windows")
+    parser.add_argument("--wine", default="wine")
+    parser.add_argument("--windows-count", type=int, default=0)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--out", default=".")
+    options = parser.parse_args()
+    out = Path(options.out)
+
+    cases = list(generator.sessions(options.seed, options.count))
+    editions = {"linux": timed("Linux", lambda: run_processes([options.linux], cases, options.jobs))}
+    with tempfile.TemporaryDirectory() as work:
+        editions["web"] = timed("WebAssembly in Node", lambda: run_web(options.site, cases, Path(work)))
+    if options.windows and options.windows_count > 0:
+        editions["windows"] = timed("Windows under wine", lambda: run_processes(
+            [options.wine, options.windows], cases[: options.windows_count], options.jobs))
+
+    differences = 0
+    for index, case in enumerate(cases):
+        results = {name: runs[index] for name, runs in editions.items() if index < len(runs)}
+        if len(set(results.values())) > 1:
+            differences += 1
+            if differences <= 20:
+                report(out, index, case, results)
+    exercises = sum(1 for _, output in editions["linux"] if b"Inserire la risposta" in output
+                    or b"Inserire il risultato" in output)
+    right = sum(1 for _, output in editions["linux"] if b"Risposta corretta" in output
+                or b"Risultato corretto!" in output)
+    seeded = sum(1 for arguments, _ in cases if any(a.startswith("--seed=") for a in arguments))
+    print(f"differential: seed {options.seed}: {len(cases)} sessions ({seeded} with --seed,"
+          f" {exercises} reaching an exercise's question, {right} answering one right), {len(editions.get('windows', []))}"
+          f" of them under wine too: {differences} differences")
+    return 1 if differences else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
