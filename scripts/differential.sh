@@ -6,8 +6,8 @@
 # Feeds COUNT random sessions (1000 by default), drawn from SEED
 # (DIFFERENTIAL_SEED, else 1; the same seed gives the same sessions), to the
 # Linux binary and to the browser edition's velmora.js and velmora.wasm in
-# Node, and the first DIFFERENTIAL_WINE_COUNT of them (WINE_COUNT_DEFAULT
-# below) to velmora.exe under wine, then compares standard output byte for
+# Node, and the first DIFFERENTIAL_WINE_COUNT of them (all by default) to
+# velmora.exe under wine, then compares standard output byte for
 # byte and the exit status. Fails on any difference, and leaves each one's
 # session and outputs in build-differential/differences/.
 set -euo pipefail
@@ -15,10 +15,10 @@ cd "$(dirname "$0")/.."
 
 count=${1:-1000}
 seed=${2:-${DIFFERENTIAL_SEED:-1}}
-# Each wine process start costs far more than a Linux or Node session; this
-# many keep the whole step within a few minutes on a loaded two-core machine.
-WINE_COUNT_DEFAULT=1000
-wine_count=${DIFFERENTIAL_WINE_COUNT:-$WINE_COUNT_DEFAULT}
+# A wine process start costs about 0.1 s of processor time, some twenty times
+# a Linux one: every session still fits in CI's few minutes, but a long run
+# by hand may want to send only some of them through wine.
+wine_count=${DIFFERENTIAL_WINE_COUNT:-$count}
 [ "$wine_count" -le "$count" ] || wine_count=$count
 
 sh scripts/install-deps.sh run windows web

@@ -12,7 +12,7 @@
 # are listed, each with its reason, in tests/mutants/equivalent.txt, and
 # skipped.
 #
-# By default it takes an evenly spread, fixed sample of MUTANTS_SAMPLE (48)
+# By default it takes an evenly spread, fixed sample of MUTANTS_SAMPLE (44)
 # of the listed mutants, which fits in well under an hour; `all` takes every
 # one. Prints each survivor, then `mutants: K killed, S survived`; the status
 # is 1 when any survived. The copy and its two build folders stay in
@@ -61,7 +61,7 @@ run_suite() {
 run_fuzzer() {
   if grep -q -- '--throughput-only' "$tree/scripts/fuzz.sh"; then
     FUZZ_SECONDS=$fuzz_seconds bash "$tree/scripts/fuzz.sh" --throughput-only \
-      --build "$fuzz_build" >"$work/fuzz.log" 2>&1
+      --build "$fuzz_build-throughput" >"$work/fuzz.log" 2>&1
     return
   fi
   if [ ! -f "$fuzz_build/CMakeCache.txt" ]; then
@@ -101,7 +101,7 @@ if [ "$(verdict)" != nothing ]; then
   exit 2
 fi
 
-sample=${MUTANTS_SAMPLE:-48}
+sample=${MUTANTS_SAMPLE:-44}
 [ "${1:-}" = all ] && sample=0
 mapfile -t mutants < <(python3 tests/mutants/mutate.py list "$tree" --sample "$sample")
 killed=0

@@ -40,6 +40,20 @@ def run_processes(command, cases, jobs):
         return list(pool.map(lambda case: run_process(command, *case), cases))
 
 
+# velmora.exe keeps the C runtime's text mode on both streams, as the README
+# says: input CR LF reaches the dialogue as LF and a Ctrl-Z byte ends the
+# input, and every LF it writes leaves as CR LF. The Windows edition agrees
+# when it answers a session as the Linux one answers that session's input
+# so read, with each LF written as CR LF.
+def as_text_mode_input(stdin):
+    return stdin.split(b"\x1a", 1)[0].replace(b"\r\n", b"\n")
+
+
+def as_text_mode_output(result):
+    status, output = result
+    return status, output.replace(b"\n", b"\r\n")
+
+
 def run_web(site, cases, work):
     sessions_file = work / "sessions.json"
     results_file = work / "web-results.json"
@@ -67,8 +81,9 @@ def report(out, index, case, results):
     (folder / "arguments").write_text(" ".join(arguments) + "\n")
     (folder / "input").write_bytes(stdin)
     for edition, (status, output) in results.items():
-        (folder / f"{edition}.out").write_bytes(output)
-        (folder / f"{edition}.status").write_text(f"{status}\n")
+        name = edition.replace(" ", "-")
+        (folder / f"{name}.out").write_bytes(output)
+        (folder / f"{name}.status").write_text(f"{status}\n")
     statuses = ", ".join(f"{edition} {status}" for edition, (status, _) in results.items())
     print(f"DIFFERENCE in session {index} (velmora {' '.join(arguments)}): statuses {statuses};"
           f" see {folder}", file=sys.stderr)
@@ -83,7 +98,9 @@ def main():
     parser.add_argument("--windows")
     parser.add_argument("--wine", default="wine")
     parser.add_argument("--windows-count", type=int, default=0)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    # A session spends most of its time starting a process, not computing:
+    # several per core keep the cores busy.
+    parser.add_argument("--jobs", type=int, default=4 * (os.cpu_count() or 1))
     parser.add_argument("--out", default=".")
     options = parser.parse_args()
     out = Path(options.out)
@@ -93,13 +110,24 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         editions["web"] = timed("WebAssembly in Node", lambda: run_web(options.site, cases, Path(work)))
     if options.windows and options.windows_count > 0:
+        on_windows = cases[: options.windows_count]
         editions["windows"] = timed("Windows under wine", lambda: run_processes(
-            [options.wine, options.windows], cases[: options.windows_count], options.jobs))
+            [options.wine, options.windows], on_windows, options.jobs))
+        # What the Linux binary says to the input as velmora.exe reads it.
+        translated = [(arguments, as_text_mode_input(stdin)) for arguments, stdin in on_windows]
+        changed = [i for i, case in enumerate(translated) if case != on_windows[i]]
+        rerun = run_processes([options.linux], [translated[i] for i in changed], options.jobs)
+        expected = editions["linux"][: options.windows_count]
+        for i, result in zip(changed, rerun):
+            expected[i] = result
+        editions["linux as text mode"] = [as_text_mode_output(result) for result in expected]
 
     differences = 0
+    # Each pair that must agree byte for byte.
+    pairs = [("linux", "web"), ("linux as text mode", "windows")]
     for index, case in enumerate(cases):
         results = {name: runs[index] for name, runs in editions.items() if index < len(runs)}
-        if len(set(results.values())) > 1:
+        if any(a in results and b in results and results[a] != results[b] for a, b in pairs):
             differences += 1
             if differences <= 20:
                 report(out, index, case, results)

@@ -66,11 +66,16 @@ def conversion_exercise(rng):
 def operation_exercise(rng):
     kind = rng.choice(("1", "2", "3", "-1"))
     if kind == "3":
-        count = rng.choice(("4", "4", "8", "1", "16", "0"))
+        count = rng.choice(("1", "2", "1", "4", "8", "16", "0"))
         return ["3", "2", "3", count, answer_bits(rng, count)]
     w = width(rng)
     # The overflow reply, read only after a right result.
     return ["3", "2", kind, w, answer_bits(rng, w), rng.choice(("0", "1", "2"))]
+
+
+def one_bit_sign_change(rng):
+    # One bit drawn, one bit typed: right half of the time, whatever the seed.
+    return ["3", "2", "3", "1", rng.choice("01")]
 
 
 def back_and_forth(rng):
@@ -79,7 +84,7 @@ def back_and_forth(rng):
 
 UNSEEDED = (conversion, sign_change, arithmetic, back_and_forth)
 SEEDED = UNSEEDED + (conversion_exercise, conversion_exercise, operation_exercise,
-                     operation_exercise, operation_exercise)
+                     operation_exercise, operation_exercise, one_bit_sign_change)
 
 
 def draws_exercise(word):
