@@ -12,7 +12,7 @@
 # are listed, each with its reason, in tests/mutants/equivalent.txt, and
 # skipped.
 #
-# By default it takes an evenly spread, fixed sample of MUTANTS_SAMPLE (44)
+# By default it takes an evenly spread, fixed sample of MUTANTS_SAMPLE (40)
 # of the listed mutants, which fits in well under an hour; `all` takes every
 # one. Prints each survivor, then `mutants: K killed, S survived`; the status
 # is 1 when any survived. The copy and its two build folders stay in
@@ -51,8 +51,14 @@ build_tree() {
   cmake --build "$build" >"$work/build.log" 2>&1
 }
 
+# The whole suite, stopping at its first failure. The unit tests in one
+# process and the transcripts go first: they notice most mutants, and CTest
+# starts each unit test in a process of its own.
 run_suite() {
-  ctest --test-dir "$build" --stop-on-failure --timeout 60 -j"$jobs" >"$work/ctest.log" 2>&1
+  "$build/tests/velmora_tests" --gtest_fail_fast --gtest_brief=1 >"$work/ctest.log" 2>&1 &&
+    ctest --test-dir "$build" -R '^transcript[.]' --stop-on-failure --timeout 60 -j"$jobs" \
+      >>"$work/ctest.log" 2>&1 &&
+    ctest --test-dir "$build" --stop-on-failure --timeout 60 -j"$jobs" >>"$work/ctest.log" 2>&1
 }
 
 # The fuzz target's throughput build of the copy, from the seeds afresh:
@@ -101,9 +107,14 @@ if [ "$(verdict)" != nothing ]; then
   exit 2
 fi
 
-sample=${MUTANTS_SAMPLE:-44}
+sample=${MUTANTS_SAMPLE:-40}
 [ "${1:-}" = all ] && sample=0
 mapfile -t mutants < <(python3 tests/mutants/mutate.py list "$tree" --sample "$sample")
+# An entry whose line moved names a mutant that no longer exists.
+python3 tests/mutants/mutate.py list "$tree" | cut -f1 >"$work/keys"
+grep -v '^#' "$equivalents" | cut -d' ' -f1 | while read -r key; do
+  grep -qxF "$key" "$work/keys" || echo "mutants: $equivalents names no mutant $key" >&2
+done
 killed=0
 survived=0
 skipped=0

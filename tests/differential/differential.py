@@ -66,14 +66,6 @@ def run_web(site, cases, work):
             for result in json.loads(results_file.read_text())]
 
 
-def timed(what, action):
-    start = time.monotonic()
-    result = action()
-    print(f"differential: {what}: {len(result)} sessions in {time.monotonic() - start:.1f} s",
-          flush=True)
-    return result
-
-
 def report(out, index, case, results):
     folder = out / "differences" / f"session-{index}"
     folder.mkdir(parents=True, exist_ok=True)
@@ -87,6 +79,61 @@ def report(out, index, case, results):
     statuses = ", ".join(f"{edition} {status}" for edition, (status, _) in results.items())
     print(f"DIFFERENCE in session {index} (velmora {' '.join(arguments)}): statuses {statuses};"
           f" see {folder}", file=sys.stderr)
+
+
+# Sessions go through the editions this many at a time, so that a long run
+# holds only one batch of outputs.
+BATCH = 2000
+
+
+class Tally:
+    def __init__(self):
+        self.sessions = self.seeded = self.exercises = self.right = 0
+        self.on_windows = self.differences = 0
+        self.seconds = {}
+
+    def timed(self, edition, action):
+        start = time.monotonic()
+        result = action()
+        self.seconds[edition] = self.seconds.get(edition, 0.0) + time.monotonic() - start
+        return result
+
+
+def compare_batch(options, first, cases, tally, out):
+    """Runs sessions first.. of the run through every edition and compares."""
+    editions = {"linux": tally.timed("Linux", lambda: run_processes(
+        [options.linux], cases, options.jobs))}
+    with tempfile.TemporaryDirectory() as work:
+        editions["web"] = tally.timed("WebAssembly in Node", lambda: run_web(
+            options.site, cases, Path(work)))
+    on_windows = cases[: max(0, options.windows_count - first)] if options.windows else []
+    if on_windows:
+        editions["windows"] = tally.timed("Windows under wine", lambda: run_processes(
+            [options.wine, options.windows], on_windows, options.jobs))
+        # What the Linux binary says to the input as velmora.exe reads it.
+        translated = [(arguments, as_text_mode_input(stdin)) for arguments, stdin in on_windows]
+        changed = [i for i, case in enumerate(translated) if case != on_windows[i]]
+        rerun = run_processes([options.linux], [translated[i] for i in changed], options.jobs)
+        expected = editions["linux"][: len(on_windows)]
+        for i, result in zip(changed, rerun):
+            expected[i] = result
+        editions["linux as text mode"] = [as_text_mode_output(result) for result in expected]
+
+    # Each pair that must agree byte for byte.
+    pairs = [("linux", "web"), ("linux as text mode", "windows")]
+    for index, case in enumerate(cases):
+        results = {name: runs[index] for name, runs in editions.items() if index < len(runs)}
+        if any(a in results and b in results and results[a] != results[b] for a, b in pairs):
+            tally.differences += 1
+            if tally.differences <= 20:
+                report(out, first + index, case, results)
+    tally.sessions += len(cases)
+    tally.on_windows += len(on_windows)
+    tally.seeded += sum(1 for arguments, _ in cases
+                        if any(a.startswith("--seed=") for a in arguments))
+    for _, output in editions["linux"]:
+        tally.exercises += b"Inserire la risposta" in output or b"Inserire il risultato" in output
+        tally.right += b"Risposta corretta" in output or b"Risultato corretto!" in output
 
 
 def main():
@@ -103,43 +150,22 @@ def main():
     parser.add_argument("--jobs", type=int, default=4 * (os.cpu_count() or 1))
     parser.add_argument("--out", default=".")
     options = parser.parse_args()
-    out = Path(options.out)
 
-    cases = list(generator.sessions(options.seed, options.count))
-    editions = {"linux": timed("Linux", lambda: run_processes([options.linux], cases, options.jobs))}
-    with tempfile.TemporaryDirectory() as work:
-        editions["web"] = timed("WebAssembly in Node", lambda: run_web(options.site, cases, Path(work)))
-    if options.windows and options.windows_count > 0:
-        on_windows = cases[: options.windows_count]
-        editions["windows"] = timed("Windows under wine", lambda: run_processes(
-            [options.wine, options.windows], on_windows, options.jobs))
-        # What the Linux binary says to the input as velmora.exe reads it.
-        translated = [(arguments, as_text_mode_input(stdin)) for arguments, stdin in on_windows]
-        changed = [i for i, case in enumerate(translated) if case != on_windows[i]]
-        rerun = run_processes([options.linux], [translated[i] for i in changed], options.jobs)
-        expected = editions["linux"][: options.windows_count]
-        for i, result in zip(changed, rerun):
-            expected[i] = result
-        editions["linux as text mode"] = [as_text_mode_output(result) for result in expected]
-
-    differences = 0
-    # Each pair that must agree byte for byte.
-    pairs = [("linux", "web"), ("linux as text mode", "windows")]
-    for index, case in enumerate(cases):
-        results = {name: runs[index] for name, runs in editions.items() if index < len(runs)}
-        if any(a in results and b in results and results[a] != results[b] for a, b in pairs):
-            differences += 1
-            if differences <= 20:
-                report(out, index, case, results)
-    exercises = sum(1 for _, output in editions["linux"] if b"Inserire la risposta" in output
-                    or b"Inserire il risultato" in output)
-    right = sum(1 for _, output in editions["linux"] if b"Risposta corretta" in output
-                or b"Risultato corretto!" in output)
-    seeded = sum(1 for arguments, _ in cases if any(a.startswith("--seed=") for a in arguments))
-    print(f"differential: seed {options.seed}: {len(cases)} sessions ({seeded} with --seed,"
-          f" {exercises} reaching an exercise's question, {right} answering one right), {len(editions.get('windows', []))}"
-          f" of them under wine too: {differences} differences")
-    return 1 if differences else 0
+    tally = Tally()
+    drawn = generator.sessions(options.seed, options.count)
+    for first in range(0, options.count, BATCH):
+        cases = [next(drawn) for _ in range(min(BATCH, options.count - first))]
+        compare_batch(options, first, cases, tally, Path(options.out))
+        if options.count > BATCH:
+            print(f"differential: {tally.sessions} sessions, {tally.differences} differences",
+                  flush=True)
+    for edition, seconds in tally.seconds.items():
+        print(f"differential: {edition}: {seconds:.1f} s")
+    print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
+          f" --seed, {tally.exercises} reaching an exercise's question, {tally.right} answering"
+          f" one right), {tally.on_windows} of them under wine too:"
+          f" {tally.differences} differences")
+    return 1 if tally.differences else 0
 
 
 if __name__ == "__main__":
