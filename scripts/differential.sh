@@ -22,19 +22,25 @@ wine_count=${DIFFERENTIAL_WINE_COUNT:-$count}
 [ "$wine_count" -le "$count" ] || wine_count=$count
 
 sh scripts/install-deps.sh run windows web
+rm -rf build-differential && mkdir -p build-differential
+log=build-differential/build.log
+
+# Runs a build step quietly, showing its log if it fails.
+quietly() {
+  "$@" >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+}
 
 build=${VELMORA_BUILD_DIR:-build}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -DBUILD_TESTING=OFF "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}" >/dev/null
+  quietly cmake -S . -B "$build" -DBUILD_TESTING=OFF "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}"
 fi
-cmake --build "$build" --target velmora >/dev/null
+quietly cmake --build "$build" --target velmora
 
 if [ ! -f build-windows/CMakeCache.txt ]; then
-  cmake --preset windows >/dev/null
+  quietly cmake --preset windows
 fi
-cmake --build --preset windows --target velmora >/dev/null
-
-bash scripts/web.sh >/dev/null
+quietly cmake --build --preset windows --target velmora
+quietly bash scripts/web.sh
 
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -43,11 +49,10 @@ unset DISPLAY
 mkdir -p "$WINEPREFIX"
 # As in scripts/windows.sh: wine's services start once, on /dev/null, and
 # stop at the end.
-"$wineserver" -p
+"$wineserver" -p || true  # one may already be running for this prefix
 trap '"$wineserver" -k || true' EXIT
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 
-rm -rf build-differential && mkdir -p build-differential
 python3 tests/differential/differential.py --seed "$seed" --count "$count" \
   --linux "$build/velmora" --site build-web/site \
   --windows build-windows/velmora.exe --wine "$wine" --windows-count "$wine_count" \

@@ -25,7 +25,7 @@ sh scripts/install-deps.sh test fuzz
 work=$root/build-mutants
 tree=$work/tree
 build=$work/build
-fuzz_build=$work/fuzz
+fuzz_build=$work/fuzz-throughput
 fuzz_seconds=${MUTANTS_FUZZ_SECONDS:-30}
 jobs=$(nproc 2>/dev/null || echo 1)
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
@@ -62,24 +62,10 @@ run_suite() {
 }
 
 # The fuzz target's throughput build of the copy, from the seeds afresh:
-# status 1 for a finding. Where scripts/fuzz.sh cannot yet build it alone,
-# the one fuzz target there is is built and run directly.
+# status 1 for a finding, 3 when it does not build.
 run_fuzzer() {
-  if grep -q -- '--throughput-only' "$tree/scripts/fuzz.sh"; then
-    FUZZ_SECONDS=$fuzz_seconds bash "$tree/scripts/fuzz.sh" --throughput-only \
-      --build "$fuzz_build-throughput" >"$work/fuzz.log" 2>&1
-    return
-  fi
-  if [ ! -f "$fuzz_build/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S "$tree" -B "$fuzz_build" -G Ninja -DBUILD_TESTING=OFF \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON >/dev/null
-  fi
-  cmake --build "$fuzz_build" --target fuzz_dialogue >"$work/fuzz.log" 2>&1 || return 3
-  rm -rf "$work/corpus" "$work/seeds" && mkdir -p "$work/corpus" "$work/seeds"
-  cp "$tree"/tests/transcripts/*.in "$tree"/fuzz/seeds/* "$work/seeds/"
-  "$fuzz_build/fuzz/fuzz_dialogue" -seed=1 -max_total_time="$fuzz_seconds" -timeout=5 \
-    -rss_limit_mb=2048 -max_len=4096 -artifact_prefix="$work/" "$work/corpus" "$work/seeds" \
-    >>"$work/fuzz.log" 2>&1
+  FUZZ_SECONDS=$fuzz_seconds bash "$tree/scripts/fuzz.sh" --throughput-only \
+    --build "$fuzz_build" >"$work/fuzz.log" 2>&1
 }
 
 # What notices the mutant now in the copy: build, tests, fuzzer or nothing.

@@ -206,6 +206,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignChangeExerciseTest,
                                          SignChangeCase{"1000", "1000", true},
                                          SignChangeCase{"0101", "101", false}));
 
+// One bit is the smallest count taken, and each 1-bit word is its own sign
+// change: 0 stays 0, and 1, the most negative 1-bit value, stays 1.
+TEST(SignChangeExercise, OneBitIsTakenAndIsItsOwnSignChange) {
+  for (const std::string bit : {"0", "1"}) {
+    const unsigned seed = seedDrawing([] { return Number().buildOp(1); }, bit);
+    expectSegmentThenMainMenu(runSeeded(seed, "3 2 3 1 " + bit + "\n4\n"),
+                              "Inserire il numero di bit: 4, 8 o 16 -> Inserire la risposta:\nn: " +
+                                  bit + " --> -n: " + kRight);
+  }
+}
+
 TEST(SignChangeExercise, BitCountsOutsideOneTo1024AreRefused) {
   const std::string refusal =
       "Inserire il numero di bit: 4, 8 o 16 -> "
