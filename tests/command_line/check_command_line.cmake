@@ -1,6 +1,6 @@
 # Runs the velmora binary with one set of arguments and checks its exit
 # status, standard output and standard error.
-# cmake -DVELMORA=path -DVERSION=1.0 -DCASE=help|version|unknown_argument|write_error
+# cmake -DVELMORA=path -DVERSION=1.1.0 -DCASE=help|version|unknown_argument|write_error
 #       [-DEMULATOR=wine] -P check_command_line.cmake
 
 # Runs velmora with ARGN; sets status, out and err in the caller.
@@ -48,7 +48,11 @@ if(CASE STREQUAL "help")
 elseif(CASE STREQUAL "version")
   run_velmora(--version)
   expect("status" "${status}" 0)
-  expect("output" "${out}" "velmora ${VERSION}\n")
+  # GNU's form: the name and version, the copyright, then the licence.
+  string(CONCAT version_text "velmora ${VERSION}\n"
+    "Copyright (C) 2026 The Velmora developers\n"
+    "Licenza MIT: e' software libero, senza ALCUNA GARANZIA.\n")
+  expect("output" "${out}" "${version_text}")
   expect("standard error" "${err}" "")
 elseif(CASE STREQUAL "unknown_argument")
   expect_usage_error(foo foo)
