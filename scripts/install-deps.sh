@@ -16,6 +16,8 @@
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
 #   lint     clang-format
+#   release  the release files: the package, mingw-w64's g++, zip and git
+#   release-check  also lintian, reuse, diffoscope and man, which check them
 # As root it runs apt-get; otherwise sudo apt-get. Without either, or without
 # apt, it stops with status 1 and says what to install.
 set -eu
@@ -72,6 +74,12 @@ need_web() {
 }
 
 npm_modes=""
+need_release() {
+  has git || need git "git, which archives the sources"
+  has zip || need zip "zip, for the Windows archive"
+  has x86_64-w64-mingw32-g++-posix || need g++-mingw-w64-x86-64-posix "mingw-w64's g++"
+}
+
 [ $# -gt 0 ] || set -- run
 for mode in "$@"; do
   case "$mode" in
@@ -100,8 +108,16 @@ for mode in "$@"; do
       has chromium || need chromium "Chromium"
       ;;
     lint) has clang-format || need clang-format "clang-format" ;;
+    release) need_build; need_make; need_package; need_release ;;
+    release-check)
+      need_build; need_make; need_package; need_release; need_groff
+      has lintian || need lintian "lintian, which checks the Debian package"
+      has reuse || need reuse "reuse, which checks that every file states its licence"
+      has diffoscope || need diffoscope-minimal "diffoscope, which shows how two builds differ"
+      has man || need man-db "man, which shows the packaged manual pages"
+      ;;
     *)
-      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|lint]..." >&2
+      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|lint|release|release-check]..." >&2
       exit 2
       ;;
   esac
