@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The floors' one buffered output stream: a 64 KiB buffer over a file
 // descriptor, written out when full and on flush, as the cheapest honest way
 // to put the same bytes on the same descriptor.

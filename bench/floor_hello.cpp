@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The floor for start-to-exit time: the least a C++ program that prints one
 // line with iostreams has to do.
 #include <iostream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The floor for answer-to-prompt latency: writes the recorded output of an
 // interactive session in the pieces velmora wrote between answers, each
 // flushed as soon as the line that asks for it is read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The floor for a scripted session: reads the whole session from standard
 // input, as velmora does, and writes the output velmora recorded for it, line
 // by line, through one 64 KiB-buffered stream. Usage: floor_session RECORDED

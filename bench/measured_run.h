@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Runs a measured program with chosen standard streams and collects what
 // the kernel accounts to it alone: CPU time, peak resident memory, how it
 // ended. A forked child starts with the bench's resident pages counted in its

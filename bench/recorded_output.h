@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Maps a file of recorded velmora output into memory for a floor program,
 // so that the floor pays for no reading or copying of its own.
 #pragma once

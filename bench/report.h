@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The benchmark's table: each figure beside its floor, the ratio between
 // them, the goal and whether it is met, printed as a Markdown table.
 #pragma once

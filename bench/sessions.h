@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The answers the benchmark types into velmora: the long mixed session, the
 // conversation measured on a pseudo-terminal, and the huge-word sessions.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Measures, on a pseudo-terminal, the time from typing an answer to seeing
 // the whole of the next prompt, answer after answer.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Measures a release build of velmora against floor programs built in the
 // same run: CPU time of a long scripted session on a pipe, /dev/null and a
 // file, start-to-exit time, write calls, peak memory over short and long

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Counts the write system calls a program makes over a session, as strace
 // sees them, following any process it starts.
 #pragma once

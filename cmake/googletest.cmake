@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Provides GTest::gtest, GTest::gtest_main and GTest::gmock for the tests: the
 # installed package when a test program links against it with this toolchain,
 # otherwise built here from Debian's GoogleTest sources. Debian's libraries

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // One whole dialogue run in process on a keyboard and a screen made of
 // memory, with the clock pinned and the generator reset first, so that the
 // same bytes always give the same session. Either end can be made to fail.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // libFuzzer target: the fuzzer's bytes are the keyboard, from the welcome
 // line through every menu, screen and exercise. Each input is run plainly,
 // again on a buffered screen, then with a screen that fails part way and

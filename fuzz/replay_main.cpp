@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Runs the fuzz target once on each file named (directories: on each file in
 // them), without libFuzzer: the coverage build runs the corpus this way.
 // With --print it also writes each file's plain dialogue to standard output.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Two's-complement arithmetic on bit strings, written apart from Number so
 // that the fuzzer can judge Velmora's printed results against it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The command line, and everything the program does once its streams exist:
 // the console program's main and the browser edition's both start here.
 #pragma once

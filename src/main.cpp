@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Velmora: an interactive console tutor for n-bit two's-complement arithmetic.
 // The one place that names the process's standard streams, to hand them in.
 #include <iostream>

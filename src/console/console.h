@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The console seam: the pair of streams the dialogue talks through. A
 // Console binding points every screen's reads and writes at the streams it
 // is given for as long as it lives, so the dialogue never names the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Input that shows itself: each line is written to an output stream at the
 // moment the program first reads from it, exactly as it came, followed by a
 // line end where the input's last line has none. A session run this way

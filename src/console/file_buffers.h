@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Stream buffers over the console program's standard input and output file
 // descriptors. Output is kept in a buffer and written out only when it is
 // full or flushed (the reader flushes it before any read that may wait), so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Tests applied to what the user typed before it becomes part of a Number.
 #pragma once
 

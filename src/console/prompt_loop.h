@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The one prompt loop of the dialogue: show a prompt, read an answer, then
 // accept it or print its refusal and ask again. Every menu, screen and
 // exercise asks through it, so how a prompt behaves is decided here once.

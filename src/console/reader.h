@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The one place Velmora reads the keyboard. Every answer is the next
 // whitespace-delimited word, so several answers may share a line. A prompt
 // that finds no word left ends the whole dialogue by throwing InputEnded;

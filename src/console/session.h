@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The one place where the streams' failures become an exit status: whatever
 // a program does with the console, the dialogue or the text of --help, runs
 // through runOnConsole, in the manner of coreutils' close_stdout.

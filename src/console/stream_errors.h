@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // How the dialogue's streams fail. The reader throws InputEnded at the end of
 // input and ReadFailed when input cannot be read; an output buffer throws
 // WriteFailed when output cannot be written. Only run() catches them.

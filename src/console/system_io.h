@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The two system calls the console program makes, behind one portable face:
 // read and write on a file descriptor, retried when a signal interrupts
 // them, and waited for with poll when a descriptor left non-blocking would

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Dialogue texts that several menus, screens and exercises share word for
 // word. A refusal includes the line ends printed after it.
 #pragma once

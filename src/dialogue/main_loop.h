@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The main menu and its two submenus, from the welcome line until the user
 // picks the quit entry.
 #pragma once

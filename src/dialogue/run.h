@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The whole dialogue on any pair of streams, so that the console program,
 // the browser edition, the tests and the fuzzer all drive it the same way.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Conversion exercises: convert a random value between decimal and two's
 // complement, with the procedure shown after a wrong answer.
 #pragma once

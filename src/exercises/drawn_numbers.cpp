@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "exercises/drawn_numbers.h"
 
 Number drawnBits(int width, int type) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The random values the exercises ask about, each in a fresh Number filled
 // through its setters, so that drawing never reseeds the generator.
 #pragma once

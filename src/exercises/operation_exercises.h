@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Operation exercises: the sum or difference of two random operands with
 // the overflow question, and the sign change of a random bit string.
 #pragma once

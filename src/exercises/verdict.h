@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // How the conversion and sign-change exercises pose their question and close:
 // praise for a right answer, or the wrong-answer text and the procedure.
 #pragma once

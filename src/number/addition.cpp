@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The column adder: two's-complement addition done the way a student does
 // it on paper, with each carry written above the column that receives it.
 #include <ostream>

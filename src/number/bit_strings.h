@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Bit-string steps shared by the step-by-step and silent routines of Number,
 // so that the printed procedure and the silent answer cannot drift apart.
 #pragma once

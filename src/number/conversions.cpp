@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The step-by-step conversions: what they print is the procedure Velmora
 // teaches, so every line and line end here is part of the dialogue.
 #include <ostream>

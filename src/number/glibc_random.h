@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // A pseudo-random generator that reproduces glibc's srand/rand bit for bit:
 // the additive feedback generator r[i] = r[i-3] + r[i-31] (mod 2^32), seeded
 // by a Lehmer sequence, with the first 310 outputs discarded. Velmora draws

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The sizes Velmora's answers may take, each named once. The console's
 // reader keeps words as long as the longest of them (console/reader.h ties
 // itself to these), so raising one is a change here alone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Number: one integer held as a decimal value, a pure binary string and a
 // two's-complement string of a given width, with the width and a type code
 // saying which string it was built from.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Where the step-by-step routines print their procedure. The model sits below
 // the console, so it cannot name the console's streams; the console seam
 // (console/console.h) points this at the dialogue's output while it is bound.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The one random generator of the process, shared by every draw the
 // exercises make. A three-argument Number reseeds it from the clock; the
 // reseed is only recorded, and settled just before the next draw, since

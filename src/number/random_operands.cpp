@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Random operands for the exercises. They only draw: seeding happens in the
 // three-argument constructor, so a run that goes straight to the exercises
 // draws the unseeded sequence.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The closing lines of the conversions. The step-by-step routines print them
 // and so does the silent decimal-to-two's-complement one, so that the answer
 // an exercise shows reads exactly like the end of the procedure.

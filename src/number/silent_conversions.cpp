@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The silent twins of the conversions: the exercises judge answers with
 // these and print the procedure only after a wrong one.
 #include "number/bit_strings.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Subtraction as the addition of the sign-changed subtrahend, and the two
 // overflow tests, which look at sign characters only.
 #include <ostream>

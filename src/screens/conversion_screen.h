@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The conversion screen: decimal to 4, 8 or 16-bit two's complement, and a
 // two's-complement string of up to 64 bits to decimal, with the procedure.
 #pragma once

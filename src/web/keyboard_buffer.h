@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The page's keyboard as an input stream buffer. underflow() suspends the
 // program (Asyncify) until the terminal's line discipline hands over a line,
 // so the page keeps running while the dialogue waits for an answer.

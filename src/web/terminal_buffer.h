@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The page's terminal as an output stream buffer. Bytes are handed over as
 // they are, unconverted, whenever the buffer fills or the stream is flushed;
 // the reader flushes before every wait, so a prompt is on the screen before

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Velmora in the browser: the same dialogue as the console program, on the
 // page's terminal instead of file descriptors 0 and 1, with the options the
 // page passes as arguments (?seed=N in its address gives --seed=N).

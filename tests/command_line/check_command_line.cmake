@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Runs the velmora binary with one set of arguments and checks its exit
 # status, standard output and standard error.
 # cmake -DVELMORA=path -DVERSION=1.1.0 -DCASE=help|version|unknown_argument|write_error

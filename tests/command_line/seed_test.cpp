@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // --seed=N: the exercises' draws depend on N alone, never on the clock or on
 // what the student answers, so a whole class gets the same exercises.
 #include <gtest/gtest.h>

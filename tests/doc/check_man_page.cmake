@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Renders a manual page with every groff warning enabled and fails on any
 # warning; checks that its title line names the project's version, that it
 # has each section (in the order given) and that its options section

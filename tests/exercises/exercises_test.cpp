@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // The exercises draw at random; these tests pick a seed whose draws give
 // the operands they want, seed the generator with it and drive the whole
 // dialogue in process, so every question and answer is known beforehand.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Words far longer than the memory velmora may use: each is read to its end
 // without being kept, and the prompt that asked for it answers as it would
 // any word too long or not binary. Runs under an address-space limit that a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Standard streams that fail under velmora: each failure ends the dialogue at
 // once with exit status 2 and one line on standard error naming what failed
 // and why. A reader that leaves with SIGPIPE at its default action is the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Fails when a source file includes a header of a layer above its own.
 cmake_minimum_required(VERSION 3.20)
 # Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Talks to velmora through two pipes the way an expect-style script does:
 // each answer is written only once the whole prompt asking for it has been
 // read. Output that stays in a buffer while velmora waits for an answer makes

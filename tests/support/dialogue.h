@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Helpers for tests that watch what Velmora prints: what a routine prints on
 // the console, and a whole dialogue run in process on a scripted input.
 #pragma once

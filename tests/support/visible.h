@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Shows text with its line ends, tabs and other control bytes spelt out, so
 // that a failing comparison of dialogue output can be read in a test log.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Runs velmora on a pseudo-terminal and answers each prompt only once it is
 // on the screen, as a person would. A prompt left in an output buffer while
 // the program waits for its answer makes this test time out.

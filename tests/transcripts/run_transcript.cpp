@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // Feeds NAME.in to the real velmora binary, with the arguments in NAME.args
 // if there is one, and compares its standard output byte for byte with
 // NAME.out and its exit status with NAME.status.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
 // A static file server on 127.0.0.1 for the browser test: serves one folder
 // the way any plain file host would, nothing generated.
 'use strict';
