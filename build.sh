@@ -114,6 +114,8 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
+  release) exec bash scripts/release.sh "$@" ;;
+  release-check) exec bash scripts/release-check.sh "$@" ;;
   libcxx | windows | web | web-test | bench | fuzz | lint | check-bare-debian)
     exec bash "scripts/$task.sh" "$@"
     ;;

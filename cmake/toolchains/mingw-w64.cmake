@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
 # Cross-compiles Velmora for 64-bit Windows with Debian's mingw-w64 (the posix
 # thread flavour). Executables are linked statically, so velmora.exe needs no
 # DLL beyond the system's; where wine is installed, CTest runs the tests in it.
@@ -17,7 +20,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The linker otherwise stamps each .exe with the time it was linked, and two
+# builds of the same sources would never be byte for byte the same.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 if(NOT CMAKE_HOST_WIN32)
   find_program(VELMORA_WINE NAMES wine wine64 PATHS /usr/lib/wine)
