@@ -8,7 +8,13 @@
 
 # Runs velmora with ARGN; sets status, out and err in the caller.
 function(run_velmora)
-  execute_process(COMMAND ${EMULATOR} "${VELMORA}" ${ARGN} INPUT_FILE /dev/null
+  # Windows has no /dev/null; its null device is NUL.
+  if(CMAKE_HOST_WIN32)
+    set(null NUL)
+  else()
+    set(null /dev/null)
+  endif()
+  execute_process(COMMAND ${EMULATOR} "${VELMORA}" ${ARGN} INPUT_FILE ${null}
                   RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   set(status "${result}" PARENT_SCOPE)
   set(out "${stdout}" PARENT_SCOPE)
