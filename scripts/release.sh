@@ -111,7 +111,7 @@ make_web() {
   cp LICENSE "$folder/licenses/velmora.txt"
   cp web/node_modules/@xterm/xterm/LICENSE "$folder/licenses/xterm.js.txt"
   cp web/node_modules/@xterm/addon-fit/LICENSE "$folder/licenses/xterm-addon-fit.txt"
-  cp web/node_modules/xterm-pty/LICENSE "$folder/licenses/xterm-pty.txt"
+  cp web/node_modules/xterm-pty/LICENSE.txt "$folder/licenses/xterm-pty.txt"
   cp /usr/share/doc/emscripten/copyright "$folder/licenses/emscripten.txt"
   archive_tar web "velmora-$version-web" "dist/velmora-$version-web.tar.gz"
 }
