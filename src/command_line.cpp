@@ -48,11 +48,10 @@ constexpr std::string_view kUsage =
     "  2  argomento non valido, oppure errore di lettura o di scrittura\n";
 
 // GNU's form: the name and version, the copyright, then the licence.
-constexpr std::string_view kVersion =
-    "velmora " VELMORA_VERSION
-    "\n"
-    "Copyright (C) 2026 The Velmora developers\n"
-    "Licenza MIT: e' software libero, senza ALCUNA GARANZIA.\n";
+constexpr std::string_view kVersion = "velmora " VELMORA_VERSION
+                                      "\n"
+                                      "Copyright (C) 2026 The Velmora developers\n"
+                                      "Licenza MIT: e' software libero, senza ALCUNA GARANZIA.\n";
 
 constexpr std::string_view kSeedOption = "--seed=";
 constexpr std::string_view kSeedRange = "intero da 0 a 4294967295";
