@@ -122,7 +122,7 @@ make_source() {
 }
 
 rm -rf dist
-mkdir -p dist build-release
+mkdir -p dist "$stage"
 # The version is read once, from a configuration of the tree.
 cmake -S . -B build-release/version -DBUILD_TESTING=OFF >/dev/null
 version=$(project_version build-release/version)
