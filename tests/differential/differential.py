@@ -40,6 +40,25 @@ def run_processes(command, cases, jobs):
         return list(pool.map(lambda case: run_process(command, *case), cases))
 
 
+# Velmora ends with 0, 1 or 2. Any other status under wine is wine failing
+# around it (seen once in a thousand sessions on a loaded machine: a session
+# cut short with status 127), so such a session is run again, twice at most;
+# a status that comes back every time is still reported as a difference.
+WINE_ATTEMPTS = 3
+
+
+def run_under_wine(command, cases, jobs, tally):
+    results = run_processes(command, cases, jobs)
+    for _ in range(WINE_ATTEMPTS - 1):
+        failed = [i for i, (status, _) in enumerate(results) if status not in (0, 1, 2)]
+        if not failed:
+            break
+        tally.wine_reruns += len(failed)
+        for i, result in zip(failed, run_processes(command, [cases[i] for i in failed], jobs)):
+            results[i] = result
+    return results
+
+
 # velmora.exe keeps the C runtime's text mode on both streams, as the README
 # says: input CR LF reaches the dialogue as LF and a Ctrl-Z byte ends the
 # input, and every LF it writes leaves as CR LF. The Windows edition agrees
@@ -89,7 +108,7 @@ BATCH = 2000
 class Tally:
     def __init__(self):
         self.sessions = self.seeded = self.exercises = self.right = 0
-        self.on_windows = self.differences = 0
+        self.on_windows = self.differences = self.wine_reruns = 0
         self.seconds = {}
 
     def timed(self, edition, action):
@@ -108,8 +127,8 @@ def compare_batch(options, first, cases, tally, out):
             options.site, cases, Path(work)))
     on_windows = cases[: max(0, options.windows_count - first)] if options.windows else []
     if on_windows:
-        editions["windows"] = tally.timed("Windows under wine", lambda: run_processes(
-            [options.wine, options.windows], on_windows, options.jobs))
+        editions["windows"] = tally.timed("Windows under wine", lambda: run_under_wine(
+            [options.wine, options.windows], on_windows, options.jobs, tally))
         # What the Linux binary says to the input as velmora.exe reads it.
         translated = [(arguments, as_text_mode_input(stdin)) for arguments, stdin in on_windows]
         changed = [i for i, case in enumerate(translated) if case != on_windows[i]]
@@ -163,7 +182,8 @@ def main():
         print(f"differential: {edition}: {seconds:.1f} s")
     print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
           f" --seed, {tally.exercises} reaching an exercise's question, {tally.right} answering"
-          f" one right), {tally.on_windows} of them under wine too:"
+          f" one right), {tally.on_windows} of them under wine too"
+          f" ({tally.wine_reruns} run again after wine failed around them):"
           f" {tally.differences} differences")
     return 1 if tally.differences else 0
 
