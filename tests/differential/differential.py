@@ -40,17 +40,19 @@ def run_processes(command, cases, jobs):
         return list(pool.map(lambda case: run_process(command, *case), cases))
 
 
-# Velmora ends with 0, 1 or 2. Any other status under wine is wine failing
-# around it (seen once in a thousand sessions on a loaded machine: a session
-# cut short with status 127), so such a session is run again, twice at most;
-# a status that comes back every time is still reported as a difference.
+# Velmora ends with 0, 1 or 2, and always writes its welcome line first. Any
+# other status, or no output at all, under wine is wine failing around it
+# (each seen once in a thousand sessions on a loaded machine), so such a
+# session is run again, twice at most; a failure that comes back every time
+# is still reported as a difference.
 WINE_ATTEMPTS = 3
 
 
 def run_under_wine(command, cases, jobs, tally):
     results = run_processes(command, cases, jobs)
     for _ in range(WINE_ATTEMPTS - 1):
-        failed = [i for i, (status, _) in enumerate(results) if status not in (0, 1, 2)]
+        failed = [i for i, (status, output) in enumerate(results)
+                  if status not in (0, 1, 2) or not output]
         if not failed:
             break
         tally.wine_reruns += len(failed)
