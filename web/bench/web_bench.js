@@ -4,9 +4,10 @@
 // The browser edition's figures, from the host a teacher would use
 // (python3 -m http.server): the bytes a first visit transfers, Lighthouse's
 // scores on a phone and on a desktop, and the time from navigation to the
-// first prompt on a slow phone (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s
-// up, a CPU four times slower), the median of five cold visits. Figures only:
-// the byte budget is checked by the browser tests.
+// first prompt on a slow network and CPU (150 ms round trip, 1.6 Mbit/s down,
+// 750 kbit/s up, a CPU four times slower), on a phone and on a desktop, the
+// median of five cold visits each. Figures only: the byte budget is checked by
+// the browser tests.
 //
 //   node web/bench/web_bench.js [--site DIR] [--runs N]
 'use strict';
@@ -69,9 +70,17 @@ async function bytesOnFirstVisit(browser, site) {
   }
 }
 
-// Milliseconds from navigation to the first prompt, a cold visit each time.
-async function throttledFirstPrompt(browser, url) {
-  const context = await browser.newContext();
+// Where the first prompt is measured: a phone, which starts in the reading
+// view, and a desktop window, which starts in the terminal view and so also
+// waits for the terminal's files.
+const SCREENS = {
+  phone: { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+  desktop: { viewport: { width: 1280, height: 800 } },
+};
+
+// Milliseconds from navigation to the first prompt on screen, a cold visit each time.
+async function throttledFirstPrompt(browser, url, screen) {
+  const context = await browser.newContext(SCREENS[screen]);
   try {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -127,10 +136,15 @@ async function main() {
   try {
     console.log(`bytes on the wire, first visit from python3 -m http.server: ` +
       `${await bytesOnFirstVisit(browser, site)}`);
-    const times = [];
-    for (let run = 0; run < runs; run++) times.push(await throttledFirstPrompt(browser, `${host.url}/`));
-    console.log(`first prompt on a slow phone (150 ms, 1.6 Mbit/s, CPU x4): median ` +
-      `${median(times).toFixed(0)} ms of ${runs} (${times.map((t) => t.toFixed(0)).join(', ')})`);
+    for (const [screen, view] of [['phone', 'reading view'], ['desktop', 'terminal view']]) {
+      const times = [];
+      for (let run = 0; run < runs; run++) {
+        times.push(await throttledFirstPrompt(browser, `${host.url}/`, screen));
+      }
+      console.log(`first prompt, ${screen} (${view}) on a slow network and CPU ` +
+        `(150 ms, 1.6 Mbit/s, CPU x4): median ${median(times).toFixed(0)} ms of ${runs} ` +
+        `(${times.map((t) => t.toFixed(0)).join(', ')})`);
+    }
     showScores('mobile', await lighthouse(`${host.url}/`, false));
     showScores('desktop', await lighthouse(`${host.url}/`, true));
   } finally {

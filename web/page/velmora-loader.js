@@ -4,17 +4,25 @@
 // Brings Velmora's programs to the browser and says how it is going. The large
 // files travel gzipped whatever the host: each NAME.gz is fetched and
 // unpacked here, so a server that compresses nothing still sends few bytes.
-// Until the first prompt #velmora-status shows the progress; when the program
-// cannot load it says, in Italian, what to do instead. Once the page is up, a
-// service worker keeps a copy of the site for visits with no network.
+// The WebAssembly is compiled while it arrives. The terminal's files (xterm.js
+// and its companions) come only for the terminal view: a phone, which starts
+// in the reading view, never waits for them. Until the first prompt
+// #velmora-status shows the progress; when a file cannot load it says, in
+// Italian, what to do instead. Once the page is up, a service worker keeps a
+// copy of the site for visits with no network.
 //
-// window.velmoraLoader.ready resolves once the scripts have run and the
-// WebAssembly is fetched; moduleOptions() goes into createVelmora's options.
+// window.velmoraLoader.ready resolves once velmora.js has run and the program
+// is compiled; moduleOptions() goes into createVelmora's options; terminal()
+// resolves once the terminal's files are in the page (fetched at most once).
 (function () {
   'use strict';
 
-  const SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js', 'velmora.js'];
+  const PROGRAM_SCRIPT = 'velmora.js';
   const PROGRAM = 'velmora.wasm';
+  const TERMINAL_STYLE = 'xterm.css';
+  const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
+  // The page's own choice of its first view (see velmora-page.js).
+  const READING_FIRST = document.documentElement.dataset.readingFirst;
 
   const MESSAGES = {
     file: 'Velmora non si avvia da un file aperto direttamente: i browser non lo ' +
@@ -26,8 +34,13 @@
       'Internet e ricarica la pagina.',
   };
 
+  // The first failure stays: it says what to do, and no progress replaces it.
+  let failureShown = false;
+
   // The status element may not be parsed yet when this script runs.
   function showStatus(text, { failed = false, fraction = null } = {}) {
+    if (failureShown) return;
+    failureShown = failed;
     const apply = () => {
       const status = document.getElementById('velmora-status');
       if (!status) return;
@@ -58,7 +71,8 @@
   // Bytes received so far over the sizes the server announced; a file without
   // a known size counts once it has arrived.
   class Progress {
-    constructor() {
+    constructor(label) {
+      this.label = label;
       this.files = new Map();
     }
 
@@ -79,7 +93,7 @@
         received += file.size ? Math.min(file.received, file.size) : 0;
       }
       const fraction = size > 0 ? received / size : 0;
-      showStatus(`Caricamento di Velmora: ${Math.round(fraction * 100)}% ` +
+      showStatus(`${this.label}: ${Math.round(fraction * 100)}% ` +
         `(${Math.round(received / 1000)} di ${Math.round(size / 1000)} kB)`, { fraction });
     }
   }
@@ -88,16 +102,9 @@
     return bytes.length > 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
   }
 
-  // Hosts that mark .gz files as gzip-encoded have the browser unpack them
-  // already, so only bytes that still start as gzip are unpacked here.
-  async function unpack(bytes) {
-    if (!gzipped(bytes)) return bytes;
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-  }
+  const packed = typeof DecompressionStream === 'function';
 
-  async function download(name, progress) {
-    const packed = typeof DecompressionStream === 'function';
+  async function open(name, progress) {
     const url = packed ? `${name}.gz` : name;
     let response;
     try {
@@ -107,55 +114,119 @@
     }
     if (!response.ok) throw new Failure('download', `${url}: HTTP ${response.status}`);
     progress.expect(name, Number(response.headers.get('Content-Length')) || 0);
+    return { url, response };
+  }
+
+  // The file's bytes as they arrive, counted, and unpacked when they are
+  // gzip: hosts that mark .gz files as gzip-encoded have the browser unpack
+  // them already, so the first bytes decide.
+  async function contents(name, progress) {
+    const { url, response } = await open(name, progress);
     const reader = response.body.getReader();
-    const chunks = [];
-    let length = 0;
-    for (;;) {
-      let chunk;
+    const next = async () => {
       try {
-        chunk = await reader.read();
+        const chunk = await reader.read();
+        if (!chunk.done) progress.advance(name, chunk.value.length);
+        return chunk;
       } catch (error) {
         throw new Failure('download', `${url}: ${error.message}`);
       }
-      if (chunk.done) break;
-      chunks.push(chunk.value);
-      length += chunk.value.length;
-      progress.advance(name, chunk.value.length);
+    };
+    const first = await next();
+    const stream = new ReadableStream({
+      start(controller) {
+        if (first.done) controller.close();
+        else controller.enqueue(first.value);
+      },
+      async pull(controller) {
+        const chunk = await next();
+        if (chunk.done) controller.close();
+        else controller.enqueue(chunk.value);
+      },
+    });
+    if (!packed || first.done || !gzipped(first.value)) return stream;
+    return stream.pipeThrough(new DecompressionStream('gzip'));
+  }
+
+  async function download(name, progress) {
+    const stream = await contents(name, progress);
+    try {
+      return new Uint8Array(await new Response(stream).arrayBuffer());
+    } catch (error) {
+      throw error instanceof Failure ? error : new Failure('download', `${name}: ${error.message}`);
     }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
+  }
+
+  // Compiled as it arrives, on the browser's own threads.
+  async function compile(name, progress) {
+    const stream = await contents(name, progress);
+    const wasm = new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+    try {
+      if (typeof WebAssembly.compileStreaming === 'function') {
+        return await WebAssembly.compileStreaming(wasm);
+      }
+      return await WebAssembly.compile(await wasm.arrayBuffer());
+    } catch (error) {
+      throw error instanceof Failure ? error : new Failure('download', `${name}: ${error.message}`);
     }
-    return packed ? unpack(bytes) : bytes;
   }
 
   // An inline script runs as soon as it is in the document, as a global
-  // script, with no further request.
-  function run(source) {
+  // script, with no further request; each in a task of its own, so the page
+  // keeps answering in between.
+  async function runScript(source) {
     const script = document.createElement('script');
     script.textContent = new TextDecoder().decode(source);
     document.head.appendChild(script);
+    await new Promise((resolve) => setTimeout(resolve));
   }
 
-  let wasmBinary = null;
+  // Before the page's own style, which adjusts the terminal's.
+  function addStyle(source) {
+    const style = document.createElement('style');
+    style.textContent = new TextDecoder().decode(source);
+    document.head.prepend(style);
+  }
+
+  const progress = new Progress('Caricamento di Velmora');
+  let program = null;
 
   async function load() {
     if (location.protocol === 'file:') throw new Failure('file', location.href);
     if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
-    const progress = new Progress();
     progress.show();
-    const program = download(PROGRAM, progress);
-    const scripts = SCRIPTS.map((name) => download(name, progress));
-    // In order: each script may use what the previous ones defined. Each runs
-    // in a task of its own, so the page keeps answering in between.
-    for (const script of scripts) {
-      run(await script);
-      await new Promise((resolve) => setTimeout(resolve));
-    }
-    wasmBinary = await program;
+    const compiled = compile(PROGRAM, progress);
+    const script = download(PROGRAM_SCRIPT, progress);
+    // Both fail the same way; the first failure is the one shown.
+    compiled.catch(() => {});
+    await runScript(await script);
+    program = await compiled;
     showStatus('Avvio di Velmora…', { fraction: 1 });
+  }
+
+  let terminalFiles = null;
+  let started = false;  // the first prompt is on screen
+
+  // In order: each script may use what the previous ones defined. Fetched
+  // after the first prompt (the view switched), the status shows them too.
+  function terminal() {
+    if (terminalFiles) return terminalFiles;
+    const late = started;
+    const counted = late ? new Progress('Caricamento del terminale') : progress;
+    if (late) counted.show();
+    const style = download(TERMINAL_STYLE, counted);
+    const scripts = TERMINAL_SCRIPTS.map((name) => download(name, counted));
+    for (const file of [style, ...scripts]) file.catch(() => {});
+    terminalFiles = (async () => {
+      addStyle(await style);
+      for (const script of scripts) await runScript(await script);
+      if (late) hideStatus();
+    })();
+    terminalFiles.catch((error) => {
+      showStatus(error instanceof Failure ? MESSAGES[error.kind] : MESSAGES.download,
+        { failed: true });
+    });
+    return terminalFiles;
   }
 
   // After the first visit, the same files from the browser's own copy.
@@ -171,17 +242,31 @@
       { failed: true });
     throw error;
   });
+  if (!(READING_FIRST && window.matchMedia(READING_FIRST).matches)) terminal();
 
   // The loading message stays until the page has its first prompt.
   ready.then(async () => {
     await new Promise((resolve) => setTimeout(resolve));
     if (window.velmora && window.velmora.ready) await window.velmora.ready;
+    started = true;
     hideStatus();
     keepForOffline();
   }).catch(() => {});
 
+  // A fresh instance of the compiled program for each session.
+  function instantiateWasm(imports, receiveInstance) {
+    WebAssembly.instantiate(program, imports).then(
+      (instance) => receiveInstance(instance, program),
+      (error) => {
+        showStatus(MESSAGES.download, { failed: true });
+        console.error(error);
+      });
+    return {};
+  }
+
   window.velmoraLoader = {
     ready,
-    moduleOptions: () => (wasmBinary ? { wasmBinary } : {}),
+    moduleOptions: () => (program ? { instantiateWasm } : {}),
+    terminal,
   };
 })();

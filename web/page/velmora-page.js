@@ -19,7 +19,7 @@
   const SMALLEST_FONT = 13;
   const LARGEST_FONT = 28;
   // Phones and tablets start in the reading view; anyone can switch.
-  const READING_FIRST = '(max-width: 599px), (pointer: coarse)';
+  const READING_FIRST = document.documentElement.dataset.readingFirst;
 
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -62,6 +62,7 @@
   };
 
   let terminal = null;  // the terminal view, once its scripts are there
+  let terminalReady = null;
   let session = null;
 
   // ---- Font fit -------------------------------------------------------------
@@ -136,8 +137,8 @@
   // One run of the program: its pending keyboard input, everything it wrote,
   // the session as `velmora --echo` would write it, and how it ended.
   class Session {
-    constructor(terminalOutput) {
-      this.terminalOutput = terminalOutput;
+    constructor() {
+      this.shown = [];    // what the terminal shows, for one opened later
       this.pending = [];  // typed lines; an empty one is end of input
       this.waiter = null;
       this.written = [];
@@ -153,7 +154,7 @@
     // Called by the program (through Asyncify) whenever it has nothing left to read.
     async read(capacity) {
       while (this.pending.length === 0) {
-        if (this.firstPromptAt === null) this.firstPromptAt = performance.now();
+        if (this.firstPromptAt === null && promptVisible()) this.firstPromptAt = performance.now();
         if (this.inputAt !== null) this.latencies.push(performance.now() - this.inputAt);
         this.inputAt = null;
         this.waiting();
@@ -175,6 +176,12 @@
         line.bytes : line.bytes.concat(10));
       this.echoed.push(bytes);
       reading.append(decoder.decode(bytes));
+      if (!terminal) this.shown.push(decoder.decode(bytes));
+    }
+
+    terminalOutput(text) {
+      if (terminal) terminal.slave.write(text);
+      else this.shown.push(text);
     }
 
     waiting() {
@@ -247,19 +254,27 @@
     }
   }
 
+  // Whether the program's latest prompt is on screen in the current view.
+  function promptVisible() {
+    return currentView === 'reading' || terminal !== null;
+  }
+
+  // Resolves once the view is ready to use (the terminal's files may have
+  // to come first).
   function showView(view) {
     currentView = view;
     document.body.classList.toggle('reading-view', view === 'reading');
     document.body.classList.toggle('terminal-view', view === 'terminal');
     page.viewSwitch.textContent = view === 'reading' ?
       'Passa alla vista terminale' : 'Passa alla vista di lettura';
-    if (view === 'terminal' && terminal) terminal.fit();
     reading.showLatest();
+    if (view !== 'terminal') return Promise.resolve();
+    if (terminal) terminal.fit();
+    return openTerminal();
   }
-  showView(currentView);
 
   page.viewSwitch.addEventListener('click', () => {
-    showView(currentView === 'reading' ? 'terminal' : 'reading');
+    showView(currentView === 'reading' ? 'terminal' : 'reading').then(focusAnswer, () => {});
     focusAnswer();
   });
 
@@ -473,15 +488,16 @@
   // ---- Start-up -------------------------------------------------------------
 
   function start() {
-    session = new Session((text) => terminal.slave.write(text));
+    const current = new Session();
+    session = current;
     const options = window.velmoraLoader ? window.velmoraLoader.moduleOptions() : {};
     return createVelmora({
       ...options,
       arguments: seed === null ? [] : [`--seed=${seed}`],
-      velmoraPage: session,
-      print: (text) => terminal.slave.write(`${text}\n`),
+      velmoraPage: current,
+      print: (text) => current.terminalOutput(`${text}\n`),
       printErr: (text) => {
-        terminal.slave.write(`${text}\n`);
+        current.terminalOutput(`${text}\n`);
         reading.note(`${text}\n`);
         console.error(text);
       },
@@ -489,36 +505,63 @@
   }
 
   function restart() {
-    terminal.term.reset();
+    if (terminal) terminal.term.reset();
     reading.clear();
     start();
   }
 
-  applyFontSize();
-  new ResizeObserver(applyFontSize).observe(page.dialogue);
-
-  const scriptsLoaded = window.velmoraLoader ? window.velmoraLoader.ready : Promise.resolve();
-  const ready = scriptsLoaded.then(() => {
-    terminal = createTerminal();
-    terminal.slave.onReadable(() => {
-      const bytes = terminal.slave.read();
-      if (session.status === null) {
-        session.receive(bytes);
-      } else if (bytes.includes(10)) {
-        restart();
+  // The terminal, made once its files are in the page; it shows the session
+  // so far, as if it had been there from the start.
+  function openTerminal() {
+    if (terminalReady) return terminalReady;
+    const files = window.velmoraLoader && window.velmoraLoader.terminal ?
+      window.velmoraLoader.terminal() : Promise.resolve();
+    terminalReady = files.then(() => {
+      const opened = createTerminal();
+      opened.slave.onReadable(() => {
+        const bytes = opened.slave.read();
+        if (!session) return;
+        if (session.status === null) {
+          session.receive(bytes);
+        } else if (bytes.includes(10)) {
+          restart();
+        }
+      });
+      terminal = opened;
+      if (session) {
+        opened.slave.write(session.shown.join(''));
+        session.shown = [];
+        if (session.waiter && session.firstPromptAt === null) {
+          session.firstPromptAt = performance.now();
+        }
+      }
+      if (currentView === 'terminal') {
+        terminal.fit();
+        focusAnswer();
       }
     });
-    showView(currentView);
+    terminalReady.catch(() => { terminalReady = null; });
+    return terminalReady;
+  }
+
+  applyFontSize();
+  new ResizeObserver(applyFontSize).observe(page.dialogue);
+  const viewReady = showView(currentView);
+
+  const programLoaded = window.velmoraLoader ? window.velmoraLoader.ready : Promise.resolve();
+  const programStarted = programLoaded.then(() => {
     focusAnswer();
     // Browsers refuse to load the .wasm of a page opened straight from disk.
     return start().then(() => undefined, (error) => {
       const advice = 'Velmora non si avvia: la pagina va aperta da un server web ' +
         '(per esempio python3 -m http.server nella sua cartella).';
-      terminal.slave.write(`${advice}\n`);
+      session.terminalOutput(`${advice}\n`);
       reading.note(advice);
       throw error;
     });
   });
+  // The first prompt is on screen once the program waits and its view is up.
+  const ready = Promise.all([programStarted, viewReady]).then(() => undefined);
 
   // The loader or the message above has told the person already.
   ready.catch(() => {});
@@ -528,6 +571,7 @@
     stdout: () => session.stdout(),
     exitStatus: () => session.status,
     waitingForInput: () => session !== null && session.status === null && session.waiter !== null,
+    // Typing and the screen are the terminal view's.
     type: (text) => terminal.term.input(text.replace(/\n/g, '\r'), true),
     endOfInput: () => terminal.term.input('\x04', true),
     // The visible rows, a row that the terminal wrapped joined to the next.

@@ -267,6 +267,7 @@ function checkLoaderContract(browser) {
       configurable: true,
       set: (loader) => {
         wrapped = {
+          ...loader,
           ready: loader.ready.then((value) => { window.loaderReleased = true; return value; }),
           moduleOptions: () => ({
             ...loader.moduleOptions(),
