@@ -6,8 +6,9 @@
 // scores on a phone and on a desktop, and the time from navigation to the
 // first prompt on a slow network and CPU (150 ms round trip, 1.6 Mbit/s down,
 // 750 kbit/s up, a CPU four times slower), on a phone and on a desktop, the
-// median of five cold visits each. Figures only: the byte budget is checked by
-// the browser tests.
+// median of five cold visits each. Timings and the performance score are
+// figures (the byte budget is checked by the browser tests); an accessibility,
+// best-practices or SEO score under 100 fails.
 //
 //   node web/bench/web_bench.js [--site DIR] [--runs N]
 'use strict';
@@ -123,9 +124,13 @@ async function lighthouse(url, desktop) {
   return { scores, failing };
 }
 
+// Shows the scores, and says which of those that do not depend on timing
+// fall short of 100: a fault of the page, not of the machine.
 function showScores(name, { scores, failing }) {
   console.log(`Lighthouse ${name}: ${CATEGORIES.map((c) => `${c} ${scores[c]}`).join(', ')}` +
     (failing.length ? ` (below 0.9: ${failing.join(', ')})` : ''));
+  return CATEGORIES.filter((c) => c !== 'performance' && scores[c] < 100)
+    .map((c) => `Lighthouse ${name}: ${c} ${scores[c]}, not 100`);
 }
 
 async function main() {
@@ -145,8 +150,12 @@ async function main() {
         `(150 ms, 1.6 Mbit/s, CPU x4): median ${median(times).toFixed(0)} ms of ${runs} ` +
         `(${times.map((t) => t.toFixed(0)).join(', ')})`);
     }
-    showScores('mobile', await lighthouse(`${host.url}/`, false));
-    showScores('desktop', await lighthouse(`${host.url}/`, true));
+    const faults = [
+      ...showScores('mobile', await lighthouse(`${host.url}/`, false)),
+      ...showScores('desktop', await lighthouse(`${host.url}/`, true)),
+    ];
+    for (const fault of faults) console.error(fault);
+    if (faults.length > 0) process.exitCode = 1;
   } finally {
     await browser.close();
     host.stop();
