@@ -6,6 +6,8 @@
 // again on a buffered screen, then with a screen that fails part way and
 // with a keyboard that throws part way; every run must keep the properties
 // below, or the target aborts with the broken one.
+#include <malloc.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -103,6 +105,15 @@ void checkThrowingKeyboard(std::string_view typed, const Session& plain) {
 }
 
 }  // namespace
+
+// A session writes up to a few hundred kilobytes, four times per input. glibc
+// would map each such buffer afresh and give it back at once, and the page
+// faults took a tenth of the time; kept, the memory is reused.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view typed(reinterpret_cast<const char*>(data), size);

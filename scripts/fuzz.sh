@@ -59,6 +59,11 @@ build() {
     { cat "$dir/fuzz-build.log" >&2; exit 3; }
 }
 
+# The longest input: the longest answer the dialogue keeps (1,024 bits, a
+# sign change at its limit) and a few menu choices around it. Longer inputs
+# only repeat what shorter ones reach, at up to three times the cost each.
+max_len=1400
+
 # Fuzzes for $seconds with one binary over one corpus: fuzz BINARY CORPUS
 # Prints the final statistics; libFuzzer's own status says whether it found
 # anything, and the input that did is left next to the binary.
@@ -66,7 +71,7 @@ fuzz() {
   local binary=$1 corpus=$2 log
   log="$(dirname "$binary")/fuzz.log"
   if ! "$binary" -seed=1 -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 -artifact_prefix="$(dirname "$binary")/" "$corpus" \
+    -max_len=$max_len -print_final_stats=1 -artifact_prefix="$(dirname "$binary")/" "$corpus" \
     >"$log" 2>&1; then
     grep -v '^#' "$log" | tail -40 >&2
     echo "fuzz: FINDING by $binary (whole log: $log)" >&2
