@@ -574,8 +574,10 @@
     // Typing and the screen are the terminal view's.
     type: (text) => terminal.term.input(text.replace(/\n/g, '\r'), true),
     endOfInput: () => terminal.term.input('\x04', true),
-    // The visible rows, a row that the terminal wrapped joined to the next.
+    // The visible rows, a row that the terminal wrapped joined to the next
+    // (none before the terminal is open).
     screen: () => {
+      if (!terminal) return '';
       const { term } = terminal;
       const buffer = term.buffer.active;
       let text = '';
@@ -597,6 +599,6 @@
     view: () => currentView,
     showView,
     fontSize: () => (terminal ? terminal.term.options.fontSize : currentFontSize()),
-    columns: () => terminal.term.cols,
+    columns: () => (terminal ? terminal.term.cols : 0),
   };
 })();

@@ -229,6 +229,33 @@ function checkViewSwitch(browser) {
   });
 }
 
+// A phone starts without the terminal's files; the first switch fetches
+// them, and the terminal then shows the session so far and takes answers.
+function checkTerminalOnDemand(browser) {
+  const fetched = (page, file) => page.evaluate((name) => performance.getEntriesByType('resource')
+    .some((entry) => new URL(entry.name).pathname.endsWith(`/${name}`)), file);
+  return withPage(browser, { device: 'phone' }, async (page, problems) => {
+    const field = page.getByRole('textbox', { name: /^Risposta/ });
+    await field.fill('1');
+    await field.press('Enter');
+    await waitUntilIdle(page);
+    if (await fetched(page, 'xterm.js.gz') || await page.evaluate(() => 'Terminal' in window)) {
+      problems.push('a phone loaded the terminal before it was asked for');
+    }
+    await page.locator('#velmora-switch').tap();
+    await page.waitForFunction(() => window.velmora.view() === 'terminal' &&
+      window.velmora.screen().includes('Benvenuto'), null, { timeout: WAIT_MS })
+      .catch(() => problems.push('the terminal does not show the session so far'));
+    await page.evaluate(() => window.velmora.type('1\n8\n-5\n'));
+    await waitUntilIdle(page);
+    const line = 'Dec: -5 --> Ca2: 11111011';
+    if (!(await page.evaluate(() => window.velmora.screen())).includes(line) ||
+        !(await page.evaluate(() => window.velmora.stdout())).includes(line)) {
+      problems.push('the terminal opened late does not take answers');
+    }
+  });
+}
+
 // ?seed=N: the page says the seed is in force, and the exercises draw what
 // the console program draws with --seed=N, although the page's clock is
 // pinned elsewhere.
@@ -347,6 +374,7 @@ async function main() {
   cases.push(['page.resizing', () => checkResizing(browser)]);
   cases.push(['page.font_fit', () => checkFontFit(browser)]);
   cases.push(['page.view_switch', () => checkViewSwitch(browser)]);
+  cases.push(['page.terminal_on_demand', () => checkTerminalOnDemand(browser)]);
   if (fs.existsSync(velmora)) cases.push(['page.seed', () => checkSeed(browser, velmora)]);
   cases.push(['page.loader_contract', () => checkLoaderContract(browser)]);
   cases.push(...readingView.cases(browser));
