@@ -53,9 +53,10 @@ build_tree() {
 
 # The whole suite, stopping at its first failure. The unit tests in one
 # process and the transcripts go first: they notice most mutants, and CTest
-# starts each unit test in a process of its own.
+# starts each unit test in a process of its own. A mutant that makes a loop
+# endless is noticed by the time limit (the suite takes seconds).
 run_suite() {
-  "$build/tests/velmora_tests" --gtest_fail_fast --gtest_brief=1 >"$work/ctest.log" 2>&1 &&
+  timeout 300 "$build/tests/velmora_tests" --gtest_fail_fast --gtest_brief=1 >"$work/ctest.log" 2>&1 &&
     ctest --test-dir "$build" -R '^transcript[.]' --stop-on-failure --timeout 60 -j"$jobs" \
       >>"$work/ctest.log" 2>&1 &&
     ctest --test-dir "$build" --stop-on-failure --timeout 60 -j"$jobs" >>"$work/ctest.log" 2>&1
