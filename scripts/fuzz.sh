@@ -63,6 +63,10 @@ build() {
 # sign change at its limit) and a few menu choices around it. Longer inputs
 # only repeat what shorter ones reach, at up to three times the cost each.
 max_len=1400
+# libFuzzer's schedule looks each feature a run hits up among the rarest ones
+# kept; with its default of 100 that search took a third of the time once the
+# corpus had grown. Twenty keep the schedule's aim at a fifth of the cost.
+rarest=20
 
 # Fuzzes for $seconds with one binary over one corpus: fuzz BINARY CORPUS
 # Prints the final statistics; libFuzzer's own status says whether it found
@@ -71,8 +75,8 @@ fuzz() {
   local binary=$1 corpus=$2 log
   log="$(dirname "$binary")/fuzz.log"
   if ! "$binary" -seed=1 -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
-    -max_len=$max_len -print_final_stats=1 -artifact_prefix="$(dirname "$binary")/" "$corpus" \
-    >"$log" 2>&1; then
+    -max_len=$max_len -entropic_number_of_rarest_features=$rarest -print_final_stats=1 \
+    -artifact_prefix="$(dirname "$binary")/" "$corpus" >"$log" 2>&1; then
     grep -v '^#' "$log" | tail -40 >&2
     echo "fuzz: FINDING by $binary (whole log: $log)" >&2
     exit 1
