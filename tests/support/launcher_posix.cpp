@@ -420,15 +420,24 @@ long finishedReads(pid_t pid) {
 bool Session::waitUntilReading() {
   const auto deadline = Clock::now() + stepLimit_;
   // Just after a key is typed the child is still shown in the read that
-  // the key ends; only a read after that one is waiting for more.
-  while (!blockedReadingInput(child_.pid()) || finishedReads(child_.pid()) <= readsAtPress_) {
+  // the key ends; only a read after that one is waiting for more. A read
+  // that takes what is already there can also be caught asleep for an
+  // instant (on the terminal's lock, say), so the wait must last: the same
+  // read, still blocked, a few milliseconds later.
+  long waitingRead = -1;
+  for (;;) {
+    const long reads = finishedReads(child_.pid());
+    const bool waiting = blockedReadingInput(child_.pid()) && reads > readsAtPress_;
+    if (waiting && reads == waitingRead) {
+      return true;
+    }
+    waitingRead = waiting ? reads : -1;
     if (Clock::now() >= deadline) {
       return false;
     }
     // Output the child is writing must be taken, or it would block writing.
-    readSome(std::min(deadline, Clock::now() + std::chrono::milliseconds(2)));
+    readSome(std::min(deadline, Clock::now() + std::chrono::milliseconds(5)));
   }
-  return true;
 }
 
 bool Session::press(const std::string& keys) {
