@@ -244,10 +244,15 @@
   });
   if (!(READING_FIRST && window.matchMedia(READING_FIRST).matches)) terminal();
 
-  // The loading message stays until the page has its first prompt.
+  // The loading message stays until the page has its first prompt. The page
+  // script, at the end of the body, may not have run yet when the program is
+  // in; the terminal's files, when they came with it, count too.
   ready.then(async () => {
-    await new Promise((resolve) => setTimeout(resolve));
+    if (document.readyState === 'loading') {
+      await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+    }
     if (window.velmora && window.velmora.ready) await window.velmora.ready;
+    if (terminalFiles) await terminalFiles;
     started = true;
     hideStatus();
     keepForOffline();
