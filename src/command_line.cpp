@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/echoing_input.h"
-#include "console/session.h"
 #include "dialogue/run.h"
+#include "io/console.h"
+#include "io/echoing_input.h"
+#include "io/session.h"
 #include "number/random_generator.h"
 
 namespace {

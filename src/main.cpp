@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "command_line.h"
-#include "console/file_buffers.h"
-#include "console/system_io.h"
+#include "io/file_buffers.h"
+#include "io/system_io.h"
 
 int main(int argc, char** argv) {
   FileInputBuffer keyboard(0);

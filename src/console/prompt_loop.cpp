@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "console/console.h"
+#include "io/console.h"
 
 int askChoice(std::string_view prompt, std::initializer_list<int> accepted,
               std::string_view refusal) {

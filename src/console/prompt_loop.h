@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "console/reader.h"
+#include "io/console.h"
 
 // The whole text that refuses an answer, line ends included; no value
 // accepts the answer.

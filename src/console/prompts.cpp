@@ -6,9 +6,9 @@
 #include <array>
 
 #include "console/choices.h"
-#include "console/console.h"
 #include "console/input_checks.h"
 #include "console/texts.h"
+#include "io/console.h"
 #include "number/limits.h"
 
 namespace {

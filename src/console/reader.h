@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "console/console.h"
-#include "console/stream_errors.h"
+#include "io/console.h"
+#include "io/stream_errors.h"
 #include "number/limits.h"
 
 // A word as the reader keeps it. However long the typed word, only its first

@@ -6,12 +6,12 @@
 #include <ostream>
 
 #include "console/choices.h"
-#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
 #include "dialogue/menus.h"
 #include "exercises/exercise_menu.h"
+#include "io/console.h"
 #include "screens/conversion_screen.h"
 #include "screens/operation_screens.h"
 

@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "console/console.h"
 #include "console/texts.h"
+#include "io/console.h"
 
 void print_menu() {
   console::out() << "\n\t\t----- MENU' -----\n"

@@ -3,8 +3,8 @@
 
 #include "dialogue/run.h"
 
-#include "console/session.h"
 #include "dialogue/main_loop.h"
+#include "io/session.h"
 
 int run(std::istream& in, std::ostream& out, std::ostream& err) {
   return runOnConsole(in, out, err, [] {

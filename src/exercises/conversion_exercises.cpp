@@ -8,12 +8,12 @@
 #include <string>
 
 #include "console/choices.h"
-#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
 #include "exercises/drawn_numbers.h"
 #include "exercises/verdict.h"
+#include "io/console.h"
 #include "number/number.h"
 
 namespace {

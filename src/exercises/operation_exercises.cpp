@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "console/choices.h"
-#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
 #include "exercises/drawn_numbers.h"
 #include "exercises/verdict.h"
+#include "io/console.h"
 #include "number/limits.h"
 #include "number/number.h"
 

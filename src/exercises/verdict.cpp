@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "console/console.h"
+#include "io/console.h"
 
 void poseQuestion(std::string_view question) {
   console::out() << "Inserire la risposta:\n";

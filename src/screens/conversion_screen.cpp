@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
-#include "console/console.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "io/console.h"
 #include "number/limits.h"
 #include "number/number.h"
 

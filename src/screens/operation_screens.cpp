@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "console/choices.h"
-#include "console/console.h"
 #include "console/input_checks.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "io/console.h"
 #include "number/limits.h"
 #include "number/number.h"
 

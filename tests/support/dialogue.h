@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "console/console.h"
 #include "dialogue/run.h"
+#include "io/console.h"
 
 // Runs `call` with the console bound to an empty input and returns what it
 // printed.

@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "console/system_io.h"
+#include "io/system_io.h"
 #include "support/launcher.h"
 
 extern char** environ;

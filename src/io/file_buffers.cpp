@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/file_buffers.h"
+#include "io/file_buffers.h"
 
 #include <cerrno>
 
-#include "console/stream_errors.h"
-#include "console/system_io.h"
+#include "io/stream_errors.h"
+#include "io/system_io.h"
 
 FileInputBuffer::int_type FileInputBuffer::underflow() {
   if (ended_) {

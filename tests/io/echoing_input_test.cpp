@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/echoing_input.h"
+#include "io/echoing_input.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/reader.h"
-#include "console/stream_errors.h"
+#include "io/stream_errors.h"
 
 namespace {
 

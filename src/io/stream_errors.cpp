@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/stream_errors.h"
+#include "io/stream_errors.h"
 
 #include <cstring>
 #include <ostream>

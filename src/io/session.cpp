@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/session.h"
+#include "io/session.h"
 
 #include <exception>
 #include <istream>
@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/stream_errors.h"
+#include "io/console.h"
+#include "io/stream_errors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/system_io.h"
+#include "io/system_io.h"
 
 #include <cerrno>
 #include <climits>

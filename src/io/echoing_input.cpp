@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/echoing_input.h"
+#include "io/echoing_input.h"
 
 #include <ostream>
 
-#include "console/stream_errors.h"
+#include "io/stream_errors.h"
 
 EchoingInput::int_type EchoingInput::underflow() {
   line_.clear();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "console/console.h"
+#include "io/console.h"
 
 #include <istream>
 #include <ostream>
