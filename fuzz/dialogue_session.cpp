@@ -181,15 +181,13 @@ class KeyboardBuffer : public std::streambuf {
 }  // namespace
 
 Session runSession(const Keyboard& keyboard, const Screen& screen) {
-  generator::reset();  // also restores the library's clock, so pin it after
-  generator::setClock(pinnedClock);
   ScreenBuffer display(screen);
   KeyboardBuffer keys(keyboard, display);
   std::istream in(&keys);
   std::ostream out(&display);
   Session session;
   std::ostringstream errors;
-  session.status = run(in, out, errors);
+  session.status = run(in, out, errors, generator::Generator(pinnedClock));
   session.errors = errors.str();
   session.output = std::move(display.written());
   session.consumed = keys.consumed();

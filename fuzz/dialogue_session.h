@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // One whole dialogue run in process on a keyboard and a screen made of
-// memory, with the clock pinned and the generator reset first, so that the
-// same bytes always give the same session. Either end can be made to fail.
+// memory, with a fresh generator on a pinned clock, so that the same bytes
+// always give the same session. Either end can be made to fail.
 #pragma once
 
 #include <cstddef>

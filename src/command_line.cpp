@@ -104,14 +104,15 @@ int write(std::string_view text, std::istream& in, std::ostream& out, std::ostre
 }
 
 int dialogue(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
-             bool inputIsTerminal) {
+             bool inputIsTerminal, generator::Clock clock) {
+  generator::Generator generator(clock);
   if (options.seed) {
-    generator::fixSeed(*options.seed);
+    generator.fixSeed(*options.seed);
   }
   EchoingInput echoing(*in.rdbuf(), out);
   std::istream echoed(&echoing);
   std::istream& input = options.echo ? echoed : in;
-  const int status = run(input, out, err);
+  const int status = run(input, out, err, generator);
   if (status != kStatusInputEnded || !inputIsTerminal) {
     return status;
   }
@@ -131,7 +132,7 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
 }
 
 int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                std::ostream& err, bool inputIsTerminal) {
+                std::ostream& err, bool inputIsTerminal, generator::Clock clock) {
   const auto parsed = parseCommandLine(argc, argv);
   if (const auto* refused = std::get_if<std::string>(&parsed)) {
     err << *refused << std::flush;
@@ -146,5 +147,5 @@ int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostrea
     case Options::Task::kDialogue:
       break;
   }
-  return dialogue(options, in, out, err, inputIsTerminal);
+  return dialogue(options, in, out, err, inputIsTerminal, clock);
 }

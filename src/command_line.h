@@ -11,6 +11,8 @@
 #include <string>
 #include <variant>
 
+#include "number/random_generator.h"
+
 struct Options {
   enum class Task { kDialogue, kHelp, kVersion };
 
@@ -25,6 +27,7 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
 // Runs what the arguments ask for on the given streams and returns the exit
 // status. `inputIsTerminal` says whether a person types the input, who is
 // then given a line end when the input ends, so that the shell's prompt
-// starts on a line of its own.
+// starts on a line of its own. The exercises read the time from `clock`
+// (nullptr: the C library's), unless --seed fixes their draws.
 int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                std::ostream& err, bool inputIsTerminal);
+                std::ostream& err, bool inputIsTerminal, generator::Clock clock = nullptr);

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "console/choices.h"
-#include "console/input_checks.h"
 #include "console/texts.h"
 #include "io/console.h"
 #include "number/limits.h"
@@ -17,11 +16,17 @@ namespace {
 static_assert(limits::kOfferedWidths == std::array{4, 8, 16},
               "the prompts say \"4, 8 o 16\": change their texts too");
 
+bool isConversionChoice(std::optional<int> choice) {
+  return choice == choices::kBack || (choice >= choices::conversion::kDecimalToCa2 &&
+                                      choice <= choices::conversion::kLastAccepted);
+}
+
 int askWidth(std::string_view prompt, bool backAccepted) {
   return *askUntilAccepted([prompt] { console::out() << prompt; }, [] { return readInt(); },
                            [backAccepted](std::optional<int> width) {
                              const bool back = backAccepted && width == choices::kBack;
-                             return acceptIf(back || isOfferedWidth(width), texts::kWrongWidth);
+                             return acceptIf(back || limits::isOfferedWidth(width),
+                                             texts::kWrongWidth);
                            });
 }
 

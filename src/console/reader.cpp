@@ -7,7 +7,7 @@
 #include <exception>
 #include <limits>
 
-#include "console/input_checks.h"
+#include "number/bit_strings.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ Word readWord(std::istream& in) {
   Word word;
   for (int c = startOfWord(input); !isEnd(c) && !isBlank(c); c = input.next()) {
     const char character = Traits::to_char_type(c);
-    word.binary = word.binary && isBit(character);
+    word.binary = word.binary && bits::isBit(character);
     if (word.text.size() < Word::kKeptLength) {
       word.text += character;
     } else {

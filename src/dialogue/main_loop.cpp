@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr int kConvert = 1;
-constexpr int kOperate = 2;
-constexpr int kQuit = 4;
-
-constexpr int kSignChange = 1;
-constexpr int kArithmetic = 2;
-
 // The main menu and the conversion submenu print a separator after every
 // read, whatever was typed.
 std::optional<int> readIntThenSeparator() {
@@ -42,21 +35,24 @@ void operationsSubmenu() {
   const int choice = askUntilAccepted(
                          print_operazioni, [] { return readInt(); },
                          [](std::optional<int> answer) {
-                           return acceptIf(answer == kSignChange || answer == kArithmetic ||
+                           return acceptIf(answer == choices::operation_kind::kSignChange ||
+                                               answer == choices::operation_kind::kArithmetic ||
                                                answer == choices::kBack,
                                            "\n !--Inserisci un numero corretto--! \n");
                          })
                          .value();
-  if (choice == kSignChange) {
+  if (choice == choices::operation_kind::kSignChange) {
     operaz_unarie();
-  } else if (choice == kArithmetic) {
+  } else if (choice == choices::operation_kind::kArithmetic) {
     operazioni();
   }
 }
 
 int askMainMenuChoice() {
   return *askUntilAccepted(print_menu, readIntThenSeparator, [](std::optional<int> choice) {
-    return acceptIf(choice >= 1 && choice <= kQuit, "Scelta errata! Reinseriscila.\n\n");
+    return acceptIf(
+        choice >= choices::main_menu::kConversions && choice <= choices::main_menu::kQuit,
+        "Scelta errata! Reinseriscila.\n\n");
   });
 }
 
@@ -64,12 +60,13 @@ int askMainMenuChoice() {
 
 void mainLoop() {
   console::out() << "\nBenvenuto/a in Velmora'.\n";
-  for (int choice = askMainMenuChoice(); choice != kQuit; choice = askMainMenuChoice()) {
-    if (choice == kConvert) {
+  for (int choice = askMainMenuChoice(); choice != choices::main_menu::kQuit;
+       choice = askMainMenuChoice()) {
+    if (choice == choices::main_menu::kConversions) {
       conversionSubmenu();
-    } else if (choice == kOperate) {
+    } else if (choice == choices::main_menu::kOperations) {
       operationsSubmenu();
-    } else {
+    } else if (choice == choices::main_menu::kExercises) {
       esercitazioni();
     }
   }

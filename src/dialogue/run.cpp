@@ -6,9 +6,12 @@
 #include "dialogue/main_loop.h"
 #include "io/session.h"
 
-int run(std::istream& in, std::ostream& out, std::ostream& err) {
-  return runOnConsole(in, out, err, [] {
-    mainLoop();
-    return kStatusOk;
-  });
+int run(std::istream& in, std::ostream& out, std::ostream& err, generator::Generator generator) {
+  return runOnConsole(
+      in, out, err,
+      [] {
+        mainLoop();
+        return kStatusOk;
+      },
+      generator);
 }

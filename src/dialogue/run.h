@@ -7,8 +7,12 @@
 
 #include <iosfwd>
 
+#include "number/random_generator.h"
+
 // Runs the dialogue and returns the exit status: 0 after the quit entry, 1
 // when input ends first, 2 when input cannot be read or output cannot be
 // written. An error is reported in one line on `err`, and nothing is
-// written to `out` after it.
-int run(std::istream& in, std::ostream& out, std::ostream& err);
+// written to `out` after it. The exercises draw from `generator`, the
+// session's own: a fresh one unless the caller seeds it or pins its clock.
+int run(std::istream& in, std::ostream& out, std::ostream& err,
+        generator::Generator generator = {});

@@ -56,9 +56,9 @@ int eserc_conv() {
   }
   const int width = askOfferedWidth(
       "\nInserire il numero di bit (4, 8 o 16 bit) che si vuole usare nella conversione: ");
-  if (choice == 1) {
+  if (choice == choices::conversion::kDecimalToCa2) {
     decimalToCa2Exercise(width);
-  } else if (choice == 2) {
+  } else if (choice == choices::conversion::kCa2ToDecimal) {
     ca2ToDecimalExercise(width);
   } else {
     console::out() << "\n\t--- ERRORE! ---\n\n";

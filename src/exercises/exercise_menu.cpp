@@ -13,14 +13,13 @@
 
 namespace {
 
-constexpr int kConversions = 1;
-constexpr int kOperations = 2;
-
 int askExerciseKind() {
   const std::string menu = "\nSu cosa vuoi esercitarti?\n1) Conversioni;\n2) Operazioni.\n" +
                            std::string(texts::kBackHint) + "Esercitazione: ";
-  return askChoice(menu, {choices::kBack, kConversions, kOperations},
-                   "\nScelta errata, reinseriscila.\n\n");
+  return askChoice(
+      menu,
+      {choices::kBack, choices::exercise_kind::kConversions, choices::exercise_kind::kOperations},
+      "\nScelta errata, reinseriscila.\n\n");
 }
 
 }  // namespace
@@ -31,7 +30,8 @@ void esercitazioni() {
     if (kind == choices::kBack) {
       return;
     }
-    const int backToMenu = kind == kConversions ? eserc_conv() : eserc_operaz();
+    const int backToMenu =
+        kind == choices::exercise_kind::kConversions ? eserc_conv() : eserc_operaz();
     if (backToMenu == 0) {
       return;
     }

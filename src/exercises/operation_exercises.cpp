@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr int kSignChange = 3;
-
 int askOperationChoice() {
   const std::string menu =
       "\nQuale operazione vuoi eseguire?\n1) Somma;\n2) Sottrazione;\n"
       "3) Operazione di cambiamento del segno.\n" +
       std::string(texts::kBackHint) + std::string(texts::kOperationPrompt);
-  return askChoice(menu, {choices::kBack, choices::kAddition, choices::kSubtraction, kSignChange},
+  return askChoice(menu,
+                   {choices::kBack, choices::operation::kAddition, choices::operation::kSubtraction,
+                    choices::operation::kSignChangeExercise},
                    texts::kNoSuchChoice);
 }
 
@@ -127,10 +127,11 @@ int eserc_operaz() {
   if (choice == choices::kBack) {
     return 1;
   }
-  if (choice == kSignChange) {
+  if (choice == choices::operation::kSignChangeExercise) {
     signChangeExercise();
   } else {
-    arithmeticExercise(choice == choices::kSubtraction ? kSubtractionExercise : kAdditionExercise);
+    arithmeticExercise(choice == choices::operation::kSubtraction ? kSubtractionExercise
+                                                                  : kAdditionExercise);
   }
   return 0;
 }

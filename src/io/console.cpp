@@ -3,6 +3,8 @@
 
 #include "io/console.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <ostream>
 
@@ -21,36 +23,39 @@ std::ostream& unboundOutput() {
   return nowhere;
 }
 
-std::istream* boundIn = nullptr;
-std::ostream* boundOut = nullptr;
+thread_local const Binding* innermost = nullptr;
 
 }  // namespace
 
 std::istream& in() {
-  return boundIn != nullptr ? *boundIn : unboundInput();
+  return innermost != nullptr ? innermost->input_ : unboundInput();
 }
 
 std::ostream& out() {
-  return boundOut != nullptr ? *boundOut : unboundOutput();
+  return innermost != nullptr ? innermost->output_ : unboundOutput();
 }
 
-Binding::Binding(std::istream& input, std::ostream& output)
-    : savedIn_(boundIn),
-      savedOut_(boundOut),
+Binding::Binding(std::istream& input, std::ostream& output, generator::Generator& generator)
+    : input_(input),
+      output_(output),
+      outer_(innermost),
       savedTie_(input.tie(&output)),
       savedExceptions_(output.exceptions()),
-      savedProcedureOut_(procedure::bind(&output)) {
+      savedProcedureOut_(procedure::bind(&output)),
+      generator_(generator) {
   output.exceptions(std::ios::badbit);
-  boundIn = &input;
-  boundOut = &output;
+  innermost = this;
 }
 
 Binding::~Binding() {
+  if (innermost != this) {
+    std::fputs("velmora: a console binding was released before one made after it\n", stderr);
+    std::abort();
+  }
+  innermost = outer_;
   procedure::bind(savedProcedureOut_);
-  boundOut->exceptions(savedExceptions_);
-  boundIn->tie(savedTie_);
-  boundIn = savedIn_;
-  boundOut = savedOut_;
+  output_.exceptions(savedExceptions_);
+  input_.tie(savedTie_);
 }
 
 }  // namespace console

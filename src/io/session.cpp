@@ -60,10 +60,10 @@ Ending guardedEndingOf(const std::function<int()>& body) {
 }  // namespace
 
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
-                 const std::function<int()>& body) {
+                 const std::function<int()>& body, generator::Generator generator) {
   Ending ending;
   {
-    const console::Binding binding(in, out);
+    const console::Binding binding(in, out, generator);
     ending = guardedEndingOf(body);
   }
   if (!ending.failed.empty()) {

@@ -3,7 +3,8 @@
 //
 // How the dialogue's streams fail. The reader throws InputEnded at the end of
 // input and ReadFailed when input cannot be read; an output buffer throws
-// WriteFailed when output cannot be written. Only run() catches them.
+// WriteFailed when output cannot be written. Only runOnConsole (io/session.h)
+// catches them.
 #pragma once
 
 #include <iosfwd>

@@ -54,4 +54,8 @@ std::int64_t negated(std::uint64_t magnitude) {
   return static_cast<std::int64_t>(std::uint64_t{0} - magnitude);
 }
 
+bool outOfRange(std::string_view s) {
+  return !s.empty() && s.front() == '1' && s.find_first_not_of('0', 1) == std::string_view::npos;
+}
+
 }  // namespace bits

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 //
 // Bit-string steps shared by the step-by-step and silent routines of Number,
-// so that the printed procedure and the silent answer cannot drift apart.
+// so that the printed procedure and the silent answer cannot drift apart, and
+// the tests a typed word passes before it becomes a Number's bit string.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace bits {
 
@@ -28,5 +30,15 @@ std::uint64_t weight(char digit, int exponent);
 
 // The signed value whose magnitude is `magnitude` (up to 2^63).
 std::int64_t negated(std::uint64_t magnitude);
+
+// True for the two characters of a bit string.
+inline bool isBit(char c) {
+  return c == '0' || c == '1';
+}
+
+// True for a lower extreme: a '1' followed only by '0's, the one value of its
+// width whose sign change gives the value itself, since its opposite is out
+// of the width's range (hence the name, which the design fixes).
+bool outOfRange(std::string_view s);
 
 }  // namespace bits

@@ -8,7 +8,7 @@
 namespace procedure {
 namespace {
 
-std::ostream* bound = nullptr;
+thread_local std::ostream* bound = nullptr;
 
 std::ostream& nowhere() {
   static std::ostream dropped(nullptr);

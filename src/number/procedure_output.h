@@ -3,7 +3,7 @@
 //
 // Where the step-by-step routines print their procedure. The model sits below
 // the console, so it cannot name the console's streams; the console seam
-// (console/console.h) points this at the dialogue's output while it is bound.
+// (io/console.h) points this at the dialogue's output while it is bound.
 #pragma once
 
 #include <iosfwd>

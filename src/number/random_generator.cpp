@@ -3,9 +3,7 @@
 
 #include "number/random_generator.h"
 
-#include <optional>
-
-#include "number/glibc_random.h"
+#include <cassert>
 
 namespace generator {
 namespace {
@@ -14,53 +12,61 @@ std::time_t libraryTime() {
   return std::time(nullptr);
 }
 
-struct State {
-  GlibcRandom random;
-  std::optional<unsigned> owedSeed;
-  Clock clock = libraryTime;
-  bool fixed = false;
-};
+thread_local Generator* inForce = nullptr;
 
-State& state() {
-  static State instance;
-  return instance;
+Generator& current() {
+  if (inForce != nullptr) {
+    return *inForce;
+  }
+  thread_local Generator unbound;
+  return unbound;
 }
 
 }  // namespace
 
-void reset() {
-  state() = State{};
+Generator::Generator(Clock clock) : clock_(clock != nullptr ? clock : libraryTime) {}
+
+void Generator::seed(unsigned value) {
+  owedSeed_.reset();
+  random_.seed(value);
 }
 
-void setClock(Clock clock) {
-  state().clock = clock != nullptr ? clock : libraryTime;
-}
-
-void seed(unsigned value) {
-  state().owedSeed.reset();
-  state().random.seed(value);
-}
-
-void fixSeed(unsigned value) {
+void Generator::fixSeed(unsigned value) {
   seed(value);
-  state().fixed = true;
+  fixed_ = true;
 }
 
-void reseedFromClock() {
-  if (state().fixed) {
+void Generator::reseedFromClock() {
+  if (fixed_) {
     return;
   }
   // The same conversion srand(time(NULL)) makes.
-  state().owedSeed = static_cast<unsigned>(state().clock());
+  owedSeed_ = static_cast<unsigned>(clock_());
+}
+
+int Generator::draw() {
+  if (owedSeed_) {
+    random_.seed(*owedSeed_);
+    owedSeed_.reset();
+  }
+  return random_.next();
+}
+
+Binding::Binding(Generator& generator) : bound_(&generator), saved_(inForce) {
+  inForce = bound_;
+}
+
+Binding::~Binding() {
+  assert(inForce == bound_ && "a generator binding released before one made after it");
+  inForce = saved_;
+}
+
+void reseedFromClock() {
+  current().reseedFromClock();
 }
 
 int draw() {
-  State& s = state();
-  if (s.owedSeed) {
-    s.random.seed(*s.owedSeed);
-    s.owedSeed.reset();
-  }
-  return s.random.next();
+  return current().draw();
 }
 
 }  // namespace generator

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "console/choices.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
@@ -71,11 +72,11 @@ void convertCa2ToDecimal() {
 }  // namespace
 
 void conversioni(int choice) {
-  if (choice == 1) {
+  if (choice == choices::conversion::kDecimalToCa2) {
     convertDecimalToCa2();
-  } else if (choice == 2) {
+  } else if (choice == choices::conversion::kCa2ToDecimal) {
     convertCa2ToDecimal();
-  } else if (choice != -1) {
+  } else if (choice != choices::kBack) {
     console::out() << "ERRORE!\n\n";
   }
 }

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "console/choices.h"
-#include "console/input_checks.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
 #include "io/console.h"
+#include "number/bit_strings.h"
 #include "number/limits.h"
 #include "number/number.h"
 
@@ -33,7 +33,7 @@ Refusal signChangeRefusal(const Word& word) {
     return "\nNumero troppo lungo: il massimo consentito e' " +
            std::to_string(limits::kMaxSignChangeBits) + " bit. Reinseriscilo.\n\n";
   }
-  if (outOfRange(word.text)) {
+  if (bits::outOfRange(word.text)) {
     return std::string(texts::kWrongNumber) + "\n" + std::string(kLowerExtremeNote);
   }
   return std::nullopt;
@@ -83,8 +83,9 @@ int askOperation() {
       "2) Sottrazione\n"
       "\n\t[Inserisci -1 per reinserire gli operandi]\n\n" +
       std::string(texts::kOperationPrompt);
-  return askChoice(menu, {choices::kAddition, choices::kSubtraction, choices::kBack},
-                   texts::kWrongChoice);
+  return askChoice(
+      menu, {choices::operation::kAddition, choices::operation::kSubtraction, choices::kBack},
+      texts::kWrongChoice);
 }
 
 void runAddition(const Operands& operands) {
@@ -131,11 +132,11 @@ void operazioni() {
     console::out() << "\nOP1: " << operands.first.getCa2() << "\nOP2: " << operands.second.getCa2()
                    << "\n";
     const int operation = askOperation();
-    if (operation == choices::kAddition) {
+    if (operation == choices::operation::kAddition) {
       runAddition(operands);
       return;
     }
-    if (operation == choices::kSubtraction) {
+    if (operation == choices::operation::kSubtraction) {
       runSubtraction(operands);
       return;
     }

@@ -32,15 +32,12 @@ std::string exercisesAnswering(const std::string& answer) {
 
 std::string session(const std::vector<const char*>& arguments, const std::string& input,
                     generator::Clock clock) {
-  generator::reset();
-  generator::setClock(clock);
   std::vector<const char*> argv{"velmora"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  velmoraMain(static_cast<int>(argv.size()), argv.data(), in, out, err, false);
-  generator::reset();
+  velmoraMain(static_cast<int>(argv.size()), argv.data(), in, out, err, false, clock);
   return out.str();
 }
 

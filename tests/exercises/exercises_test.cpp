@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // The exercises draw at random; these tests pick a seed whose draws give
-// the operands they want, seed the generator with it and drive the whole
-// dialogue in process, so every question and answer is known beforehand.
+// the operands they want, seed the session's generator with it and drive the
+// whole dialogue in process, so every question and answer is known beforehand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +23,9 @@ const std::string kWrong = "\nRisultato errato! Ecco il procedimento corretto:\n
 template <typename Draw, typename Value>
 unsigned seedDrawing(Draw draw, const Value& wanted) {
   for (unsigned seed = 1; seed < 1000000; ++seed) {
-    generator::seed(seed);
+    generator::Generator seeded;
+    seeded.seed(seed);
+    const generator::Binding binding(seeded);
     if (draw() == wanted) {
       return seed;
     }
@@ -33,8 +35,9 @@ unsigned seedDrawing(Draw draw, const Value& wanted) {
 }
 
 Dialogue runSeeded(unsigned seed, const std::string& input) {
-  generator::seed(seed);
-  return runDialogue(input);
+  generator::Generator seeded;
+  seeded.seed(seed);
+  return runDialogue(input, seeded);
 }
 
 // What a conversion or sign-change exercise prints after the answer: the
@@ -222,8 +225,7 @@ TEST(SignChangeExercise, BitCountsOutsideOneTo1024AreRefused) {
       "Inserire il numero di bit: 4, 8 o 16 -> "
       "\nERRORE! Il numero di bit non rientra nel range consentito, inserisci un valore "
       "corretto.\n\n\n";
-  generator::seed(1);
-  const Dialogue dialogue = runDialogue("3 2 3 0 -4 1025 abc 99999999999 1024 x 4\n");
+  const Dialogue dialogue = runSeeded(1, "3 2 3 0 -4 1025 abc 99999999999 1024 x 4\n");
   std::string expected;
   for (int i = 0; i < 5; ++i) {
     expected += refusal;

@@ -95,9 +95,10 @@ std::time_t tickingClock() {
 // what srand(clock) then rand() gives, for the clock read at the last
 // construction, however many constructions came before it.
 TEST(NumberRecord, EveryBitStringConstructionReseedsFromTheClock) {
-  generator::setClock(tickingClock);
+  generator::Generator ticking(tickingClock);
+  const generator::Binding binding(ticking);
   ticks = 1700000000;
-  generator::seed(12345);
+  ticking.seed(12345);
   const Number first(4, Number::kTwosComplement, "1");
   const Number second(4, Number::kPureBinary, "1");
   const int drawn = Number().buildOpDec(30, Number::kPureBinary);
@@ -111,7 +112,6 @@ TEST(NumberRecord, EveryBitStringConstructionReseedsFromTheClock) {
   ticks = 1700000001;
   const Number third(4, Number::kTwosComplement, "1");
   EXPECT_EQ(Number().buildOpDec(30, Number::kPureBinary), drawn);
-  generator::setClock(nullptr);
 }
 
 }  // namespace

@@ -13,11 +13,21 @@
 
 namespace {
 
+// A generator seeded with `seed`, in force while it lives.
+class SeededGenerator {
+ public:
+  explicit SeededGenerator(unsigned seed) { generator_.seed(seed); }
+
+ private:
+  generator::Generator generator_;
+  generator::Binding binding_{generator_};
+};
+
 // The draw order is itself the contract here (exercises must repeat for a
 // given seed on every platform), so the expected values are rebuilt from the
 // reference generator, one value per bit, leftmost bit first.
 TEST(RandomOperands, BitStringTakesOneDrawPerBitLeftmostFirst) {
-  generator::seed(7);
+  const SeededGenerator seeded(7);
   const std::string drawn = Number().buildOp(8);
   const int next = generator::draw();
 
@@ -32,17 +42,17 @@ TEST(RandomOperands, BitStringTakesOneDrawPerBitLeftmostFirst) {
 
 TEST(RandomOperands, CountsBelowOneGiveOneBitWithoutDrawing) {
   for (const int count : {0, -3}) {
-    generator::seed(9);
+    const SeededGenerator seeded(9);
     EXPECT_EQ(Number().buildOp(count), "1");
     EXPECT_EQ(generator::draw(), GlibcRandom(9).next());
   }
-  generator::seed(9);
+  const SeededGenerator seeded(9);
   const std::string one = Number().buildOp(1);
   EXPECT_TRUE(one == "0" || one == "1");
 }
 
 TEST(RandomOperands, DecimalDrawsFillTheRangeOfTheirWidth) {
-  generator::seed(3);
+  const SeededGenerator seeded(3);
   for (const auto& [width, type, lowest, highest] :
        {std::tuple{4, Number::kTwosComplement, -8, 7},
         std::tuple{8, Number::kTwosComplement, -128, 127},
@@ -66,7 +76,7 @@ TEST(RandomOperands, SixteenBitDecimalDrawsTakeBothSignsOverManySeeds) {
   int negative = 0;
   int nonNegative = 0;
   for (unsigned seed = 1; seed <= 2000; ++seed) {
-    generator::seed(seed);
+    const SeededGenerator seeded(seed);
     (Number().buildOpDec(16, Number::kTwosComplement) < 0 ? negative : nonNegative) += 1;
   }
   EXPECT_GT(negative, 800);
@@ -74,7 +84,7 @@ TEST(RandomOperands, SixteenBitDecimalDrawsTakeBothSignsOverManySeeds) {
 }
 
 TEST(RandomOperands, DecimalDrawIsOneRemainder) {
-  generator::seed(5);
+  const SeededGenerator seeded(5);
   const int drawn = Number().buildOpDec(8, Number::kTwosComplement);
   const int next = generator::draw();
   GlibcRandom reference(5);

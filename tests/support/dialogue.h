@@ -10,15 +10,17 @@
 
 #include "dialogue/run.h"
 #include "io/console.h"
+#include "number/random_generator.h"
 
-// Runs `call` with the console bound to an empty input and returns what it
-// printed.
+// Runs `call` with the console bound to an empty input and a fresh
+// generator, and returns what it printed.
 template <typename Call>
 std::string printedBy(Call&& call) {
   std::istringstream in;
   std::ostringstream out;
+  generator::Generator generator;
   {
-    const console::Binding binding(in, out);
+    const console::Binding binding(in, out, generator);
     call();
   }
   return out.str();
@@ -29,10 +31,10 @@ struct Dialogue {
   int status;
 };
 
-inline Dialogue runDialogue(const std::string& input) {
+inline Dialogue runDialogue(const std::string& input, generator::Generator generator = {}) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = run(in, out, err);
+  const int status = run(in, out, err, generator);
   return {out.str(), status};
 }
