@@ -16,7 +16,7 @@
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
 #   web-bench also Lighthouse, pinned by web/bench/package-lock.json
-#   lint     clang-format
+#   lint     clang-format and shellcheck
 #   release  the release files: the package, mingw-w64's g++, zip and git
 #   release-check  also lintian, reuse, diffoscope and man, which check them
 #   bare-debian  debootstrap, with which check-bare-debian makes its roots
@@ -114,7 +114,10 @@ for mode in "$@"; do
       need_web
       has chromium || need chromium "Chromium"
       ;;
-    lint) has clang-format || need clang-format "clang-format" ;;
+    lint)
+      has clang-format || need clang-format "clang-format"
+      has shellcheck || need shellcheck "shellcheck"
+      ;;
     release) need_build; need_make; need_package; need_release ;;
     release-check)
       need_build; need_make; need_package; need_release; need_groff
