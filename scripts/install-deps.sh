@@ -45,9 +45,10 @@ need_tests() {
   has_header gtest/gtest.h || need libgtest-dev "GoogleTest"
   need_groff
 }
-# The scripts other than build.sh configure with CMake's default generator.
+# A build tool: the scripts configure with Ninja where it is installed and
+# with make otherwise (scripts/lib.sh).
 need_make() {
-  has make || need make "make"
+  has ninja || has make || need ninja-build "a build tool: Ninja (or make)"
 }
 need_groff() {
   has groff || need groff-base "groff, to check the manual page"
