@@ -4,18 +4,19 @@
 #
 # What several tasks need alike, written once; build.sh and the scripts
 # source it from the top of the tree:  . scripts/lib.sh
-# POSIX sh, since build.sh is; each function names what it sets.
+# POSIX sh, since build.sh is; each function says what it sets or prints.
 
-# Builds and tests use every core unless the caller chose a number already.
+# Builds and tests use every core unless the caller chose a number already:
+# exports CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL.
 use_all_cores() {
-  jobs=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
-  export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
-  export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$jobs}"
+  cores=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+  export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$cores}"
+  export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$cores}"
 }
 
 # Build folders configured from now on use Ninja where it is installed and
-# make otherwise. Through CMake's own variable, so that presets and emcmake
-# follow too; a folder already configured keeps its generator, and a
+# make otherwise. Exports CMake's own CMAKE_GENERATOR, so that presets and
+# emcmake follow too; a folder already configured keeps its generator, and a
 # CMAKE_GENERATOR the caller set wins.
 prefer_ninja() {
   if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1; then
@@ -45,13 +46,13 @@ node20() {
   command -v node
 }
 
-# Readies wine for the Windows builds and sets $wine, the program that runs
-# a .exe. The prefix is the tree's own, made on first use. The first wine
-# program starts wine's background services, and they inherit its standard
-# streams: under CTest a test would then wait for them to exit. So a
-# persistent server and the services start here, on /dev/null, before any
-# test, and the server stops when the calling script exits (this sets its
-# EXIT trap).
+# Readies wine for the Windows builds: sets $wine, the program that runs a
+# .exe, and $wineserver, and exports WINEPREFIX (the tree's own prefix, made
+# on first use), WINEDEBUG and WINEDLLOVERRIDES. The first wine program
+# starts wine's background services, and they inherit its standard streams:
+# under CTest a test would then wait for them to exit. So a persistent server
+# and the services start here, on /dev/null, before any test, and the server
+# stops when the calling script exits (this sets its EXIT trap).
 start_wine() {
   wine=$(command -v wine || echo /usr/lib/wine/wine64)
   wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
