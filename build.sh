@@ -23,26 +23,29 @@
 #   bench [ARGS]          the console benchmark
 #   fuzz [SECONDS]        the fuzz targets, from the seed corpus
 #   mutants [all]         the mutation check (tens of minutes; by hand)
-#   lint                  the formatting check
+#   transcript [NAME...]  writes the expected output and status of the
+#                         transcripts NAME (every one by default) from the
+#                         program as it is, and shows what changed
+#   lint                  the checks that read the sources
 #   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
 #
-# Builds use as many jobs as there are cores. VELMORA_WERROR=ON makes
-# warnings errors, as CI does.
+# Builds use as many jobs as there are cores, unless CMAKE_BUILD_PARALLEL_LEVEL
+# and CTEST_PARALLEL_LEVEL say otherwise; new build folders use Ninja where it
+# is installed, make otherwise. VELMORA_WERROR=ON makes warnings errors, as CI
+# does.
 set -eu
 cd "$(dirname "$0")"
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 task=${1:-}
 [ $# -eq 0 ] || shift
-jobs=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
-export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CTEST_PARALLEL_LEVEL="$jobs"
+use_all_cores
+prefer_ninja
 werror="-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}"
 
-# Configures $build with the given options; Ninja when the directory is new
-# and Ninja is installed, otherwise CMake's default generator.
+# Configures $build with the given options.
 configure() {
-  if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
-    set -- -G Ninja "$@"
-  fi
   cmake -S . -B "$build" "$@"
 }
 
@@ -122,13 +125,14 @@ case "$task" in
     (cd "$build" && cpack)
     ;;
   libcxx | windows | web | web-test | web-bench | bench | fuzz | mutants | differential | \
-    release | release-check | lint | check-bare-debian)
+    release | release-check | lint | check-bare-debian | transcript)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
       "variant libcxx windows web web-test web-bench differential package release" \
-      "release-check bench fuzz mutants lint check-bare-debian (see the top of build.sh)" >&2
+      "release-check bench fuzz mutants transcript lint check-bare-debian" \
+      "(see the top of build.sh)" >&2
     exit 2
     ;;
 esac

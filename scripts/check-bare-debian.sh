@@ -23,6 +23,8 @@
 # otherwise taken from apt's configured sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 exec </dev/null
 
 work=$(realpath -m "${1:-build-bare}")
@@ -117,8 +119,7 @@ elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f s", b - a }'; }
 
 sh scripts/install-deps.sh bare-debian
 mkdir -p "$work"
-version=$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || fail "no project(Velmora VERSION ...) in CMakeLists.txt"
+version=$(velmora_version .)
 
 if [ ! -x "$pristine/usr/bin/apt-get" ]; then
   mirror=${DEBIAN_MIRROR:-$(configured_mirror)}

@@ -12,6 +12,8 @@
 # session and outputs in build-differential/differences/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 
 count=${1:-1000}
 seed=${2:-${DIFFERENTIAL_SEED:-1}}
@@ -22,8 +24,9 @@ wine_count=${DIFFERENTIAL_WINE_COUNT:-$count}
 [ "$wine_count" -le "$count" ] || wine_count=$count
 
 sh scripts/install-deps.sh run windows web
+prefer_ninja
 rm -rf build-differential && mkdir -p build-differential
-log=build-differential/build.log
+log="build-differential/build.log"
 
 # Runs a build step quietly, showing its log if it fails.
 quietly() {
@@ -42,16 +45,7 @@ fi
 quietly cmake --build --preset windows --target velmora
 quietly bash scripts/web.sh
 
-wine=$(command -v wine || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY
-mkdir -p "$WINEPREFIX"
-# As in scripts/windows.sh: wine's services start once, on /dev/null, and
-# stop at the end.
-"$wineserver" -p || true  # one may already be running for this prefix
-trap '"$wineserver" -k || true' EXIT
-"$wine" wineboot --init </dev/null >/dev/null 2>&1
+start_wine
 
 python3 tests/differential/differential.py --seed "$seed" --count "$count" \
   --linux "$build/velmora" --site build-web/site \

@@ -21,6 +21,8 @@
 # existing build folder is only brought up to date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 root=$PWD
 
 seconds=${FUZZ_SECONDS:-60}
@@ -42,17 +44,14 @@ while [ $# -gt 0 ]; do
 done
 timeout=${FUZZ_TIMEOUT:-5}
 sh scripts/install-deps.sh fuzz
+prefer_ninja
 
 # Configures DIR (once) and builds one target in it: build DIR TARGET CMAKE_OPTIONS...
 build() {
   local dir=$1 target=$2
   shift 2
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    local generator=()
-    if command -v ninja >/dev/null; then
-      generator=(-G Ninja)
-    fi
-    CC=clang CXX=clang++ cmake -S "$source_dir" -B "$dir" "${generator[@]}" -DBUILD_TESTING=OFF \
+    CC=clang CXX=clang++ cmake -S "$source_dir" -B "$dir" -DBUILD_TESTING=OFF \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}" "$@" >/dev/null
   fi
   cmake --build "$dir" --target "$target" >"$dir/fuzz-build.log" 2>&1 ||

@@ -16,7 +16,7 @@
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
 #   web-bench also Lighthouse, pinned by web/bench/package-lock.json
-#   lint     clang-format
+#   lint     clang-format and shellcheck
 #   release  the release files: the package, mingw-w64's g++, zip and git
 #   release-check  also lintian, reuse, diffoscope and man, which check them
 #   bare-debian  debootstrap, with which check-bare-debian makes its roots
@@ -45,9 +45,10 @@ need_tests() {
   has_header gtest/gtest.h || need libgtest-dev "GoogleTest"
   need_groff
 }
-# The scripts other than build.sh configure with CMake's default generator.
+# A build tool: the scripts configure with Ninja where it is installed and
+# with make otherwise (scripts/lib.sh).
 need_make() {
-  has make || need make "make"
+  has ninja || has make || need ninja-build "a build tool: Ninja (or make)"
 }
 need_groff() {
   has groff || need groff-base "groff, to check the manual page"
@@ -114,7 +115,10 @@ for mode in "$@"; do
       need_web
       has chromium || need chromium "Chromium"
       ;;
-    lint) has clang-format || need clang-format "clang-format" ;;
+    lint)
+      has clang-format || need clang-format "clang-format"
+      has shellcheck || need shellcheck "shellcheck"
+      ;;
     release) need_build; need_make; need_package; need_release ;;
     release-check)
       need_build; need_make; need_package; need_release; need_groff

@@ -2,9 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 #
-# The checks that read the sources without building them: the formatting.
+# The checks that read the sources without building them: the formatting
+# and the shell scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh lint
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "Formatting: clean"
+
+# Every shell script, following what each sources.
+git ls-files -z '*.sh' .ci/run | xargs -0 shellcheck --external-sources
+echo "Shell scripts: clean"

@@ -19,16 +19,18 @@
 # build-mutants/, so that the next run rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 root=$PWD
 sh scripts/install-deps.sh test fuzz
+use_all_cores
+prefer_ninja
 
 work=$root/build-mutants
 tree=$work/tree
 build=$work/build
 fuzz_build=$work/fuzz-throughput
 fuzz_seconds=${MUTANTS_FUZZ_SECONDS:-30}
-jobs=$(nproc 2>/dev/null || echo 1)
-export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 equivalents=tests/mutants/equivalent.txt
 
 # Brings the copy up to date with the files of this tree, tracked or not
@@ -46,7 +48,7 @@ sync_tree() {
 
 build_tree() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+    cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
   fi
   cmake --build "$build" >"$work/build.log" 2>&1
 }
@@ -57,9 +59,9 @@ build_tree() {
 # endless is noticed by the time limit (the suite takes seconds).
 run_suite() {
   timeout 300 "$build/tests/velmora_tests" --gtest_fail_fast --gtest_brief=1 >"$work/ctest.log" 2>&1 &&
-    ctest --test-dir "$build" -R '^transcript[.]' --stop-on-failure --timeout 60 -j"$jobs" \
+    ctest --test-dir "$build" -R '^transcript[.]' --stop-on-failure --timeout 60 \
       >>"$work/ctest.log" 2>&1 &&
-    ctest --test-dir "$build" --stop-on-failure --timeout 60 -j"$jobs" >>"$work/ctest.log" 2>&1
+    ctest --test-dir "$build" --stop-on-failure --timeout 60 >>"$work/ctest.log" 2>&1
 }
 
 # The fuzz target's throughput build of the copy, from the seeds afresh:

@@ -10,6 +10,8 @@
 # every file of the tree states its licence (reuse lint), and the workflows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 sh scripts/install-deps.sh release-check web
 top=$PWD
 
@@ -46,7 +48,7 @@ done
 (cd "$one" && sha256sum --check --quiet SHA256SUMS)
 cat "$one/SHA256SUMS"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${clones[0]}/build-release/version/CMakeCache.txt")
+version=$(velmora_version "${clones[0]}")
 deb=$one/velmora_${version}_amd64.deb
 
 echo "== lintian"

@@ -15,6 +15,8 @@
 # build is relative, every archive lists its members sorted with fixed owners.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 sh scripts/install-deps.sh release
 
 parts=("$@")
@@ -42,11 +44,6 @@ prefix_map="-ffile-prefix-map=$top/="
 # it, and each part below configures its directory afresh.
 export CXXFLAGS="$prefix_map${CXXFLAGS:+ $CXXFLAGS}"
 release_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
-
-# The version as CMake has it, from a configured build directory.
-project_version() {
-  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
-}
 
 # Text files for Windows: CR LF line ends.
 crlf() {
@@ -123,9 +120,7 @@ make_source() {
 
 rm -rf dist
 mkdir -p dist "$stage"
-# The version is read once, from a configuration of the tree.
-cmake -S . -B build-release/version -DBUILD_TESTING=OFF >/dev/null
-version=$(project_version build-release/version)
+version=$(velmora_version .)
 
 for part in "${parts[@]}"; do
   echo "== release: $part"

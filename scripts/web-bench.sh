@@ -8,12 +8,11 @@
 # Pass --runs N for another number of throttled visits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 sh scripts/install-deps.sh browser web-bench
 bash scripts/web.sh
 
-# As in web-test.sh: Node.js 20 from build-web/node20 where the machine's is older.
-node=node
-for candidate in build-web/node20/node_modules/node-linux-*/bin/node; do
-  if [ -x "$candidate" ]; then node=$PWD/$candidate; fi
-done
-PATH="$(dirname "$(command -v "$node")"):$PATH" "$node" web/bench/web_bench.js "$@"
+# Lighthouse starts further node programs: the same node, first on the PATH.
+node=$(node20)
+PATH="$(dirname "$node"):$PATH" "$node" web/bench/web_bench.js "$@"

@@ -7,14 +7,11 @@
 # Pass --screenshot FILE to keep a picture of the page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 sh scripts/install-deps.sh browser
 bash scripts/web.sh
 
-# Playwright needs Node.js 20 or newer; where the machine's is older the
-# installer put a pinned one in build-web/node20.
-node=node
-for candidate in build-web/node20/node_modules/node-linux-*/bin/node; do
-  if [ -x "$candidate" ]; then node=$PWD/$candidate; fi
-done
+node=$(node20)
 "$node" web/test/browser_test.js "$@"
 "$node" web/test/delivery_test.js

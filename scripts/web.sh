@@ -7,7 +7,10 @@
 # static web server or file host can serve.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/lib.sh
+. scripts/lib.sh
 sh scripts/install-deps.sh web
+prefer_ninja
 
 # Debian's emcc runs its JavaScript tools with whatever node is first on the
 # PATH; a node not from Debian does not look in Debian's module folder.

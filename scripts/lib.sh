@@ -1,0 +1,68 @@
+# shellcheck shell=sh
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+#
+# What several tasks need alike, written once; build.sh and the scripts
+# source it from the top of the tree:  . scripts/lib.sh
+# POSIX sh, since build.sh is; each function says what it sets or prints.
+
+# Builds and tests use every core unless the caller chose a number already:
+# exports CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL.
+use_all_cores() {
+  cores=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+  export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$cores}"
+  export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$cores}"
+}
+
+# Build folders configured from now on use Ninja where it is installed and
+# make otherwise. Exports CMake's own CMAKE_GENERATOR, so that presets and
+# emcmake follow too; a folder already configured keeps its generator, and a
+# CMAKE_GENERATOR the caller set wins.
+prefer_ninja() {
+  if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1; then
+    export CMAKE_GENERATOR=Ninja
+  fi
+}
+
+# Prints the version of the tree in DIR, which its CMakeLists.txt sets once,
+# in project(Velmora VERSION ...): velmora_version DIR
+velmora_version() {
+  sed -n 's/^project(Velmora VERSION \([0-9][0-9.]*\)[ )].*/\1/p' "$1/CMakeLists.txt" | grep . || {
+    echo "velmora: no project(Velmora VERSION ...) in $1/CMakeLists.txt" >&2
+    return 1
+  }
+}
+
+# Prints the Node.js that runs the browser tools: Playwright and Lighthouse
+# need 20 or newer, and where the machine's is older install-deps.sh put a
+# pinned one in build-web/node20.
+node20() {
+  for candidate in build-web/node20/node_modules/node-linux-*/bin/node; do
+    if [ -x "$candidate" ]; then
+      echo "$PWD/$candidate"
+      return 0
+    fi
+  done
+  command -v node
+}
+
+# Readies wine for the Windows builds: sets $wine, the program that runs a
+# .exe, and $wineserver, and exports WINEPREFIX (the tree's own prefix, made
+# on first use), WINEDEBUG and WINEDLLOVERRIDES. The first wine program
+# starts wine's background services, and they inherit its standard streams:
+# under CTest a test would then wait for them to exit. So a persistent server
+# and the services start here, on /dev/null, before any test, and the server
+# stops when the calling script exits (this sets its EXIT trap).
+start_wine() {
+  wine=$(command -v wine || echo /usr/lib/wine/wine64)
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+  WINEPREFIX="$PWD/build-windows/wine"
+  WINEDEBUG=-all
+  WINEDLLOVERRIDES="mscoree,mshtml=" # never offer to install Mono or Gecko
+  export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+  unset DISPLAY
+  mkdir -p "$WINEPREFIX"
+  "$wineserver" -p || true # one may already be running for this prefix
+  trap '"$wineserver" -k || true' EXIT
+  "$wine" wineboot --init </dev/null >/dev/null 2>&1
+}
