@@ -109,7 +109,7 @@ BATCH = 2000
 
 class Tally:
     def __init__(self):
-        self.sessions = self.seeded = self.exercises = self.right = 0
+        self.sessions = self.seeded = self.exercises = self.right = self.sheets = 0
         self.on_windows = self.differences = self.wine_reruns = 0
         self.seconds = {}
 
@@ -152,6 +152,8 @@ def compare_batch(options, first, cases, tally, out):
     tally.on_windows += len(on_windows)
     tally.seeded += sum(1 for arguments, _ in cases
                         if any(a.startswith("--seed=") for a in arguments))
+    tally.sheets += sum(1 for arguments, _ in cases
+                        if any(a.startswith("--scheda") for a in arguments))
     for _, output in editions["linux"]:
         tally.exercises += b"Inserire la risposta" in output or b"Inserire il risultato" in output
         tally.right += b"Risposta corretta" in output or b"Risultato corretto!" in output
@@ -183,7 +185,7 @@ def main():
     for edition, seconds in tally.seconds.items():
         print(f"differential: {edition}: {seconds:.1f} s")
     print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
-          f" --seed, {tally.exercises} reaching an exercise's question, {tally.right} answering"
+          f" --seed, {tally.sheets} of them worksheets, {tally.exercises} reaching an exercise's question, {tally.right} answering"
           f" one right), {tally.on_windows} of them under wine too"
           f" ({tally.wine_reruns} run again after wine failed around them):"
           f" {tally.differences} differences")
