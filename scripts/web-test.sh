@@ -18,3 +18,4 @@ for candidate in build-web/node20/node_modules/node-linux-*/bin/node; do
 done
 "$node" web/test/browser_test.js "$@"
 "$node" web/test/delivery_test.js
+"$node" web/test/sheet_test.js
