@@ -40,8 +40,9 @@ def run_processes(command, cases, jobs):
         return list(pool.map(lambda case: run_process(command, *case), cases))
 
 
-# Velmora ends with 0, 1 or 2, and always writes its welcome line first. Any
-# other status, or no output at all, under wine is wine failing around it
+# Velmora ends with 0, 1 or 2, and writes its welcome line or its worksheet
+# first unless it refuses its arguments (status 2). Any other status, or no
+# output at all with another status, under wine is wine failing around it
 # (each seen once in a thousand sessions on a loaded machine), so such a
 # session is run again, twice at most; a failure that comes back every time
 # is still reported as a difference.
@@ -52,7 +53,7 @@ def run_under_wine(command, cases, jobs, tally):
     results = run_processes(command, cases, jobs)
     for _ in range(WINE_ATTEMPTS - 1):
         failed = [i for i, (status, output) in enumerate(results)
-                  if status not in (0, 1, 2) or not output]
+                  if status not in (0, 1, 2) or (not output and status != 2)]
         if not failed:
             break
         tally.wine_reruns += len(failed)
