@@ -5,7 +5,8 @@
 // its text, as the program wrote it and as the view shows it, equals
 // `velmora --scheda=K --seed=N`; printed to PDF on A4 and on Letter, the
 // solutions start a new page and no column addition is split between two
-// pages; the link from the tutor and the download work.
+// pages; axe-core finds nothing to fault; the link from the tutor and the
+// download work.
 //
 //   node web/test/sheet_test.js [--site DIR] [--velmora PATH]
 'use strict';
@@ -230,6 +231,11 @@ async function checkSheet(context, base, velmora, { count, seed }) {
     if (text !== expected) problems.push(`the program's sheet differs ${firstDifference(text, expected)}`);
     const shown = await page.evaluate(() => window.velmoraSheet.shownText());
     if (shown !== expected) problems.push(`the view's text differs ${firstDifference(shown, expected)}`);
+    await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+    const violations = await page.evaluate(async () =>
+      (await window.axe.run(document, { resultTypes: ['violations'] })).violations
+        .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+    problems.push(...violations.map((v) => `axe: ${v}`));
     const seedShown = await page.locator('.velmora-sheet-seed').textContent();
     if (!seedShown.includes(String(seed))) problems.push('the view does not show the seed');
     for (const name of ['Stampa', 'Scarica il testo']) {
