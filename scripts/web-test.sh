@@ -15,3 +15,4 @@ bash scripts/web.sh
 node=$(node20)
 "$node" web/test/browser_test.js "$@"
 "$node" web/test/delivery_test.js
+"$node" web/test/sheet_test.js

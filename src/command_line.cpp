@@ -4,11 +4,13 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <ctime>
 #include <istream>
 #include <ostream>
 #include <string_view>
 
 #include "dialogue/run.h"
+#include "exercises/worksheet.h"
 #include "io/console.h"
 #include "io/echoing_input.h"
 #include "io/session.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Uso: velmora [--echo] [--seed=N]\n"
+    "     velmora --scheda[=K] [--seed=N]\n"
     "     velmora --help | --version\n"
     "\n"
     "Velmora e' un tutor interattivo per l'aritmetica dei numeri interi in\n"
@@ -33,6 +36,10 @@ constexpr std::string_view kUsage =
     "             l'output si legge come una sessione al terminale\n"
     "  --seed=N   esercizi estratti dal numero N (da 0 a 4294967295) invece che\n"
     "             dall'orologio: stesse scelte, stessi esercizi per tutti\n"
+    "  --scheda[=K]\n"
+    "             scrive una scheda da stampare con K esercizi (da 1 a 100; 10\n"
+    "             se manca) e, da una nuova pagina, le soluzioni con il\n"
+    "             procedimento; il seme stampato in testa la rifa' identica\n"
     "  --help     mostra questo aiuto ed esce\n"
     "  --version  mostra la versione ed esce\n"
     "\n"
@@ -41,6 +48,9 @@ constexpr std::string_view kUsage =
     "             una dispensa: la conversione di -5 su 8 bit, con le risposte\n"
     "  velmora --seed=2026\n"
     "             la stessa serie di esercizi per tutta la classe\n"
+    "  velmora --scheda=12 --seed=7 > scheda-7.txt\n"
+    "             una scheda di 12 esercizi con le soluzioni, sempre la stessa\n"
+    "             per il seme 7\n"
     "\n"
     "Stato di uscita:\n"
     "  0  e' stata scelta la voce per chiudere il programma\n"
@@ -55,6 +65,7 @@ constexpr std::string_view kVersion = "velmora " VELMORA_VERSION
 
 constexpr std::string_view kSeedOption = "--seed=";
 constexpr std::string_view kSeedRange = "intero da 0 a 4294967295";
+constexpr std::string_view kSheetOption = "--scheda";
 
 std::string refusal(std::string_view why) {
   return "velmora: " + std::string(why) + " (velmora --help mostra l'uso)\n";
@@ -66,6 +77,18 @@ std::optional<std::uint32_t> seedValue(std::string_view digits) {
   const char* const end = digits.data() + digits.size();
   const auto [stop, error] = std::from_chars(digits.data(), end, value);
   if (digits.empty() || error != std::errc{} || stop != end) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The value of --scheda=K, when K is all digits and lies from 1 to 100.
+std::optional<int> sheetCount(std::string_view digits) {
+  int value = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (digits.empty() || error != std::errc{} || stop != end || value < 1 ||
+      value > kMaxSheetExercises) {
     return std::nullopt;
   }
   return value;
@@ -87,6 +110,14 @@ std::optional<std::string> apply(std::string_view argument, Options& options) {
       return refusal("valore non valido in '" + std::string(argument) + "': N dev'essere un " +
                      std::string(kSeedRange));
     }
+  } else if (argument == kSheetOption) {
+    options.sheet = kDefaultSheetExercises;
+  } else if (argument.starts_with(std::string(kSheetOption) + "=")) {
+    options.sheet = sheetCount(argument.substr(kSheetOption.size() + 1));
+    if (!options.sheet) {
+      return refusal("valore non valido in '" + std::string(argument) +
+                     "': K dev'essere un intero da 1 a " + std::to_string(kMaxSheetExercises));
+    }
   } else if (argument == "--seed") {
     return refusal("manca il valore in '--seed': si scrive --seed=N, con N " +
                    std::string(kSeedRange));
@@ -101,6 +132,15 @@ int write(std::string_view text, std::istream& in, std::ostream& out, std::ostre
     console::out() << text;
     return kStatusOk;
   });
+}
+
+// Without --seed the clock picks the sheet; the header prints the seed, so
+// that the same sheet can be made again.
+int writeSheet(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+               generator::Clock clock) {
+  const auto now = clock != nullptr ? clock() : std::time(nullptr);
+  const auto seed = options.seed.value_or(static_cast<std::uint32_t>(now));
+  return write(worksheet(seed, *options.sheet), in, out, err);
 }
 
 int dialogue(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
@@ -128,6 +168,10 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
       return *refused;
     }
   }
+  // A sheet is written, not read: there is no input to echo.
+  if (options.sheet && options.echo) {
+    return refusal("'--echo' non si usa con --scheda, che non legge l'input");
+  }
   return options;
 }
 
@@ -146,6 +190,9 @@ int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostrea
       return write(kVersion, in, out, err);
     case Options::Task::kDialogue:
       break;
+  }
+  if (options.sheet) {
+    return writeSheet(options, in, out, err, clock);
   }
   return dialogue(options, in, out, err, inputIsTerminal, clock);
 }

@@ -19,6 +19,7 @@ struct Options {
   Task task = Task::kDialogue;
   bool echo = false;                  // --echo: each input line shown where it is read
   std::optional<std::uint32_t> seed;  // --seed=N: the exercises' draws fixed by N
+  std::optional<int> sheet;           // --scheda[=K]: a worksheet of K exercises
 };
 
 // The options, or the line that refuses them (a usage error).

@@ -12,6 +12,7 @@
 #include "console/prompts.h"
 #include "console/texts.h"
 #include "exercises/drawn_numbers.h"
+#include "exercises/questions.h"
 #include "exercises/verdict.h"
 #include "io/console.h"
 #include "number/number.h"
@@ -30,7 +31,7 @@ void decimalToCa2Exercise(int width) {
   console::out() << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)\n\n";
   Number number = drawnValue(width);
   const auto value = static_cast<int>(number.getDec());
-  poseQuestion("Dec: " + std::to_string(value) + " --> Ca2: ");
+  poseQuestion(decimalToCa2Question(value));
   const Word answer = readWord();
   const bool right = answer.is(number.dec_ca2_noTxt(value));
   closeExercise(right, [&] { number.dec_ca2(value); });
@@ -40,7 +41,7 @@ void ca2ToDecimalExercise(int width) {
   console::out() << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)\n\n";
   Number number = drawnBits(width, Number::kTwosComplement);
   const std::string bits = number.getCa2();
-  poseQuestion("Ca2: " + bits + " --> Dec: ");
+  poseQuestion(ca2ToDecimalQuestion(bits));
   // A word that is not a 32-bit number is simply a wrong answer.
   const auto answer = readInt();
   const std::int64_t expected = number.ca2_dec_noTxt(bits);

@@ -6,13 +6,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "console/choices.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
 #include "console/texts.h"
+#include "exercises/arithmetic_kinds.h"
 #include "exercises/drawn_numbers.h"
+#include "exercises/questions.h"
 #include "exercises/verdict.h"
 #include "io/console.h"
 #include "number/limits.h"
@@ -41,34 +42,9 @@ std::optional<bool> readOverflowReply() {
   return std::nullopt;
 }
 
-// What sets the addition exercise and the subtraction exercise apart.
-struct ArithmeticKind {
-  const char* sign;
-  Number (*silent)(const Number& first, const Number& second);
-  Number (*printed)(const Number& first, const Number& second);
-  bool (*overflowed)(const Number& result, const Number& first, const Number& second);
-  std::string_view overflowText;
-};
-
-const ArithmeticKind kAdditionExercise{
-    " + ", [](const Number& a, const Number& b) { return a.add(b); },
-    [](const Number& a, const Number& b) { return a + b; },
-    [](const Number& r, const Number& a, const Number& b) { return r.isOverflowAdd(a, b); },
-    texts::kAdditionOverflow};
-
-const ArithmeticKind kSubtractionExercise{
-    " - ", [](const Number& a, const Number& b) { return a.sub(b); },
-    [](const Number& a, const Number& b) { return a - b; },
-    [](const Number& r, const Number& a, const Number& b) { return r.isOverflowSub(a, b); },
-    texts::kSubtractionOverflow};
-
-std::string_view overflowVerdict(const ArithmeticKind& kind, bool overflow) {
-  return overflow ? kind.overflowText : texts::kOverflowNone;
-}
-
 // After a right result: the overflow question and its verdict.
 void askOverflow(const ArithmeticKind& kind, bool overflow) {
-  console::out() << "Risultato corretto!\nSe e' presente overflow digita 1 altrimenti 0.\n";
+  console::out() << "Risultato corretto!\n" << kOverflowQuestion << "\n";
   if (readOverflowReply() == overflow) {
     console::out() << "Esercitazione completata con successo!\n";
   } else {
@@ -87,7 +63,7 @@ void arithmeticExercise(const ArithmeticKind& kind) {
   const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
   const Number first = drawnBits(width, Number::kTwosComplement);
   const Number second = drawnBits(width, Number::kTwosComplement);
-  console::out() << "\n" << first.getCa2() << kind.sign << second.getCa2() << " =\n";
+  console::out() << "\n" << arithmeticQuestion(kind, first, second) << "\n";
   console::out() << "Inserire il risultato\n";
   const Word answer = readWord();
   const Number expected = kind.silent(first, second);
@@ -115,7 +91,7 @@ void signChangeExercise() {
   const int count = askSignChangeBits();
   const Number number = drawnBits(count, Number::kPureBinary);
   const std::string bits = number.getBin();
-  poseQuestion("n: " + bits + " --> -n: ");
+  poseQuestion(signChangeQuestion(bits));
   const Word answer = readWord();
   closeExercise(answer.is(number.bin_ca2_noTxt(bits)), [&] { number.bin_ca2(bits, false); });
 }

@@ -3,7 +3,7 @@
 #
 # Runs the velmora binary with one set of arguments and checks its exit
 # status, standard output and standard error.
-# cmake -DVELMORA=path -DVERSION=1.1.0 -DCASE=help|version|unknown_argument|write_error
+# cmake -DVELMORA=path -DVERSION=1.1.0 -DCASE=help|version|unknown_argument|seed_errors|sheet_errors|write_error
 #       [-DEMULATOR=wine] -P check_command_line.cmake
 
 # Runs velmora with ARGN; sets status, out and err in the caller.
@@ -47,8 +47,10 @@ if(CASE STREQUAL "help")
   expect("status" "${status}" 0)
   expect("standard error" "${err}" "")
   # The usage, its options and all three exit statuses.
-  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\]\n" "input standard" "\n  --echo "
-               "\n  --seed=N " "--echo > esempio.txt\n" "--seed=2026\n" "\n  --help "
+  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\]\n" "\n     velmora --scheda\\[=K\\] \\[--seed=N\\]\n"
+               "input standard" "\n  --echo "
+               "\n  --seed=N " "--echo > esempio.txt\n" "--seed=2026\n" "\n  --scheda\\[=K\\]\n"
+               "--scheda=12 --seed=7 > scheda-7.txt\n" "\n  --help "
                "\n  --version " "\n  0 " "\n  1 " "\n  2 " "\n$")
     if(NOT out MATCHES "${part}")
       message(FATAL_ERROR "--help output lacks [${part}]:\n${out}")
@@ -76,6 +78,14 @@ elseif(CASE STREQUAL "seed_errors")
     expect_usage_error(${wrong} ${wrong})
   endforeach()
   expect_usage_error(--seed --echo --seed)
+elseif(CASE STREQUAL "sheet_errors")
+  # A sheet holds 1 to 100 exercises, and is written, never read: no --echo.
+  foreach(wrong --scheda=0 --scheda=101 --scheda=-3 --scheda=+5 --scheda= --scheda=x
+                --scheda=4294967306)
+    expect_usage_error(${wrong} ${wrong})
+  endforeach()
+  expect_usage_error(--echo --scheda --echo)
+  expect_usage_error(--echo --echo --scheda=5 --seed=1)
 elseif(CASE STREQUAL "write_error")
   if(NOT EXISTS /dev/full OR EMULATOR)
     message("SKIPPED: no /dev/full to fail a write, or a binary for another system")

@@ -40,8 +40,9 @@ def run_processes(command, cases, jobs):
         return list(pool.map(lambda case: run_process(command, *case), cases))
 
 
-# Velmora ends with 0, 1 or 2, and always writes its welcome line first. Any
-# other status, or no output at all, under wine is wine failing around it
+# Velmora ends with 0, 1 or 2, and writes its welcome line or its worksheet
+# first unless it refuses its arguments (status 2). Any other status, or no
+# output at all with another status, under wine is wine failing around it
 # (each seen once in a thousand sessions on a loaded machine), so such a
 # session is run again, twice at most; a failure that comes back every time
 # is still reported as a difference.
@@ -52,7 +53,7 @@ def run_under_wine(command, cases, jobs, tally):
     results = run_processes(command, cases, jobs)
     for _ in range(WINE_ATTEMPTS - 1):
         failed = [i for i, (status, output) in enumerate(results)
-                  if status not in (0, 1, 2) or not output]
+                  if status not in (0, 1, 2) or (not output and status != 2)]
         if not failed:
             break
         tally.wine_reruns += len(failed)
@@ -109,7 +110,7 @@ BATCH = 2000
 
 class Tally:
     def __init__(self):
-        self.sessions = self.seeded = self.exercises = self.right = 0
+        self.sessions = self.seeded = self.exercises = self.right = self.sheets = 0
         self.on_windows = self.differences = self.wine_reruns = 0
         self.seconds = {}
 
@@ -152,6 +153,8 @@ def compare_batch(options, first, cases, tally, out):
     tally.on_windows += len(on_windows)
     tally.seeded += sum(1 for arguments, _ in cases
                         if any(a.startswith("--seed=") for a in arguments))
+    tally.sheets += sum(1 for arguments, _ in cases
+                        if any(a.startswith("--scheda") for a in arguments))
     for _, output in editions["linux"]:
         tally.exercises += b"Inserire la risposta" in output or b"Inserire il risultato" in output
         tally.right += b"Risposta corretta" in output or b"Risultato corretto!" in output
@@ -183,7 +186,7 @@ def main():
     for edition, seconds in tally.seconds.items():
         print(f"differential: {edition}: {seconds:.1f} s")
     print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
-          f" --seed, {tally.exercises} reaching an exercise's question, {tally.right} answering"
+          f" --seed, {tally.sheets} of them worksheets, {tally.exercises} reaching an exercise's question, {tally.right} answering"
           f" one right), {tally.on_windows} of them under wine too"
           f" ({tally.wine_reruns} run again after wine failed around them):"
           f" {tally.differences} differences")

@@ -8,7 +8,8 @@ right, wrong and malformed answers mixed in, then quits or just stops typing.
 The walk does not read the program's questions: an answer out of step with
 the dialogue is one more malformed answer, and the editions must agree on it
 all the same. Exercises draw from the clock unless --seed fixes them, so a
-session without --seed never picks them.
+session without --seed never picks them. One session in twenty is a worksheet
+(--scheda) instead, which reads nothing and is settled by its seed.
 """
 
 import random
@@ -123,7 +124,22 @@ def session(rng):
     return arguments, text.encode("latin-1")
 
 
+def worksheet(rng):
+    """(arguments, input bytes) of a worksheet: the seed and count settle the
+    whole sheet, and the input is never read. Now and then a count out of
+    range, which every edition must refuse alike."""
+    count = rng.choice([None, 1, 100, rng.randint(2, 99), rng.randint(2, 99), rng.choice([0, 101])])
+    arguments = ["--scheda" if count is None else f"--scheda={count}",
+                 f"--seed={rng.randrange(1 << 32)}"]
+    rng.shuffle(arguments)
+    return arguments, rng.choice([b"", b"4\n"])
+
+
+# One session in this many is a worksheet.
+WORKSHEET_EVERY = 20
+
+
 def sessions(seed, count):
     rng = random.Random(seed)
     for _ in range(count):
-        yield session(rng)
+        yield worksheet(rng) if rng.randrange(WORKSHEET_EVERY) == 0 else session(rng)

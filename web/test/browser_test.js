@@ -363,8 +363,11 @@ async function main() {
   const browser = new Browser(contexts, base);
   console.log(echo.description);
 
+  // A worksheet (--scheda) is no dialogue: sheet_test.js checks the page's own.
+  const isSheet = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
+    fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1').includes('--scheda');
   const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => f.slice(0, -3));
+    .map((f) => f.slice(0, -3)).filter((name) => !isSheet(name));
   const cases = names.map((name) => [`terminal.${name}`, (figures) =>
     runTranscriptInTerminal(browser, path.join(transcripts, name), echo, figures)]);
   names.forEach((name, index) => cases.push([`reading.${name}`, () =>
