@@ -33,6 +33,8 @@ const readingView = require('./reading_view_test');
 const keys = require('./keys_test');
 const accessibility = require('./accessibility_test');
 const download = require('./session_download_test');
+const enterOnce = require('./enter_once_test');
+const lesson = require('./lesson_test');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -281,43 +283,25 @@ function checkSeed(browser, velmora) {
   });
 }
 
-// With a loader (window.velmoraLoader), the page starts the program only
-// once the loader is ready, and with the loader's module options.
+// The page starts the program only once the loader has compiled it, and
+// each session is a fresh instance of that compiled program (the loader's
+// instantiateWasm), not a second download.
 function checkLoaderContract(browser) {
-  // The page's own loader is wrapped as it installs itself: its promise is
-  // noted when it resolves, and an option is added to the ones it gives.
   const init = () => {
     let create;
-    let wrapped;
-    window.loaderReleased = false;
-    Object.defineProperty(window, 'velmoraLoader', {
-      configurable: true,
-      set: (loader) => {
-        wrapped = {
-          ...loader,
-          ready: loader.ready.then((value) => { window.loaderReleased = true; return value; }),
-          moduleOptions: () => ({
-            ...loader.moduleOptions(),
-            preRun: [() => { window.loaderOptionsUsed = true; }],
-          }),
-        };
-      },
-      get: () => wrapped,
-    });
-    // Notes whether the program is created before the loader is ready.
     Object.defineProperty(window, 'createVelmora', {
       configurable: true,
       set: (value) => { create = value; },
       get: () => (options) => {
-        window.startedAfterLoader = window.loaderReleased;
+        window.startedWithLoader = typeof options.instantiateWasm === 'function';
         return create(options);
       },
     });
   };
   return withPage(browser, { init }, async (page, problems) => {
     await waitForPrompt(page);
-    if (!(await page.evaluate(() => window.startedAfterLoader && window.loaderOptionsUsed))) {
-      problems.push('the program did not wait for the loader or ignored its options');
+    if (!(await page.evaluate(() => window.startedWithLoader))) {
+      problems.push('the program was not started from the loader\'s compiled module');
     }
   });
 }
@@ -381,6 +365,8 @@ async function main() {
   cases.push(...keys.cases(browser));
   cases.push(...accessibility.cases(browser));
   cases.push(...download.cases(browser, echo));
+  cases.push(...enterOnce.cases(browser));
+  cases.push(...lesson.cases(browser, echo));
 
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));

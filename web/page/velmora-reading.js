@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The reading view's text: the session as it goes, the program's output with
+// each answer where the program read it, and the page's own notes set apart.
+// It wraps between words, so it suits phones, zoom and screen readers.
+
+export class ReadingView {
+  constructor(transcript) {
+    this.transcript = transcript;
+    this.text = null;        // the text node that output is appended to
+    this.replyStart = null;  // where the program's latest reply begins
+  }
+
+  append(text) {
+    if (this.text === null) {
+      this.text = document.createTextNode('');
+      this.transcript.appendChild(this.text);
+    }
+    this.text.appendData(text);
+  }
+
+  note(text) {
+    const note = document.createElement('span');
+    note.className = 'page-note';
+    note.textContent = text;
+    this.transcript.appendChild(note);
+    this.text = null;
+  }
+
+  clear() {
+    this.transcript.replaceChildren();
+    this.text = null;
+    this.replyStart = null;
+  }
+
+  // Marks the end of the text so far: what follows is the program's reply
+  // to the line just read.
+  markReply() {
+    const anchor = document.createElement('span');
+    anchor.className = 'reply-start';
+    this.transcript.appendChild(anchor);
+    if (this.replyStart) this.replyStart.remove();
+    this.replyStart = anchor;
+    this.text = null;
+  }
+
+  // The latest prompt just above the answer field, unless the reply since
+  // the last answer is taller than the window: then its first line goes to
+  // the top, and the student scrolls down to the question.
+  showLatest() {
+    const end = document.documentElement.scrollHeight;
+    if (!this.replyStart) {
+      window.scrollTo(0, end);
+      return;
+    }
+    const top = this.replyStart.getBoundingClientRect().top + window.scrollY;
+    const fromBottom = end - window.innerHeight;
+    window.scrollTo(0, end - top > window.innerHeight ? Math.min(top, fromBottom) : fromBottom);
+  }
+}
+
+// What the program said since the last answer, for screen readers: one
+// polite announcement per answer, replacing the previous one.
+export function announce(announcer, text) {
+  if (!text) return;
+  const message = document.createElement('p');
+  message.textContent = text;
+  announcer.replaceChildren(message);
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The size of the dialogue's type, shared by both views: large enough to
+// read, small enough for the longest lines to fit the width.
+
+export const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+// The dialogue's longest line, and the bounds of the type that shows it.
+const COLUMNS = 84;
+const SMALLEST_FONT = 13;
+const LARGEST_FONT = 28;
+
+function monospaceAdvance() {
+  const context = document.createElement('canvas').getContext('2d');
+  context.font = `100px ${FONT_FAMILY}`;
+  return context.measureText('0').width / 100 || 0.6;
+}
+const advance = monospaceAdvance();
+
+// The size at which the longest lines just fill the width (less the
+// terminal's padding and scroll bar), pulled a little towards the smallest:
+// the lines still fit wherever the smallest size fits, and zooming in (fewer
+// CSS pixels across) still shows larger type, since the size falls more
+// slowly than the width.
+export function fontSizeFor(width) {
+  const filling = (width - 36) / (COLUMNS * advance);
+  const size = 0.4 * SMALLEST_FONT + 0.6 * filling;
+  return Math.round(Math.min(LARGEST_FONT, Math.max(SMALLEST_FONT, size)) * 10) / 10;
+}
+
+// Keeps the CSS variable both views read in step with the element's width.
+export function followWidth(element) {
+  const apply = () => {
+    document.documentElement.style.setProperty('--velmora-font-size',
+      `${fontSizeFor(element.clientWidth)}px`);
+  };
+  apply();
+  new ResizeObserver(apply).observe(element);
+}
