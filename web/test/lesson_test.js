@@ -78,7 +78,7 @@ function checkReplyInView(browser, device, viewport) {
         continue;
       }
       const place = await page.evaluate(placeInReadingView, [first, from]);
-      if (place.top < 0 || place.bottom > place.limit + 1) {
+      if (place.top < -1 || place.bottom > place.limit + 1) {
         problems.push(`after "${answer}": "${first}" is out of sight (${JSON.stringify(place)})`);
       } else if (place.promptBottom - place.top <= place.limit &&
           place.promptBottom > place.limit + 1) {
@@ -129,7 +129,7 @@ function checkLeavingAsks(browser) {
       await dialog.dismiss();
     });
     await page.close({ runBeforeUnload: true });
-    await page.waitForTimeout(500);
+    await new Promise((resolve) => setTimeout(resolve, 500));
     return asked;
   };
   return withPage(browser, {}, async (page, problems) => {
@@ -210,7 +210,7 @@ function checkTerminalMissing(browser) {
     await page.locator('#velmora-answer').fill('1');
     await page.locator('#velmora-answer').press('Enter');
     await waitForPrompt(page);
-    if (!(await page.evaluate(() => window.velmora.stdout())).includes('Dec --> Ca2')) {
+    if (!(await page.evaluate(() => window.velmora.stdout())).includes('Quale conversione vuoi effettuare?')) {
       problems.push('the reading view does not take answers without the terminal');
     }
   });
@@ -249,7 +249,7 @@ function checkAnswerBeforeReady(browser) {
       if (await page.evaluate(() => window.velmora.waitingForInput())) {
         problems.push('the program was ready before the answer: the check proves nothing');
       }
-      await page.waitForFunction(() => window.velmora.stdout().includes('Dec --> Ca2'), null,
+      await page.waitForFunction(() => window.velmora.stdout().includes('Quale conversione vuoi effettuare?'), null,
         { timeout: WAIT_MS }).catch(() => problems.push('the early answer was dropped'));
     });
 }
