@@ -43,7 +43,7 @@ function isLineBreak(event) {
 // The handler gets each line, Enter as `send(line, event)`, and Ctrl-D
 // (what is in the field, no line end) as `sendWithoutLineEnd(text)`.
 export class AnswerForm {
-  constructor({ form, field, keypad, sendButton }, handler) {
+  constructor({ form, field, keypad, keypadToggle, sendButton }, handler) {
     this.form = form;
     this.field = field;
     this.handler = handler;
@@ -51,6 +51,10 @@ export class AnswerForm {
     this.listenForEnter(sendButton);
     this.listenForText();
     this.listenForKeypad(keypad);
+    keypadToggle.addEventListener('click', () => {
+      const folded = keypad.classList.toggle('folded');
+      keypadToggle.setAttribute('aria-expanded', String(!folded));
+    });
   }
 
   take() {

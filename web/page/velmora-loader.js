@@ -80,6 +80,7 @@ class Progress {
     this.label = label;
     this.files = new Map();
     this.watchdog = null;
+    this.finished = false;
     this.stalled = new Promise((resolve, reject) => { this.reportStall = reject; });
     this.stalled.catch(() => {});
     this.stillMoving();
@@ -88,12 +89,16 @@ class Progress {
   // Rejects `stalled` when nothing arrives for STALL_MS until done().
   stillMoving() {
     clearTimeout(this.watchdog);
+    if (this.finished) return;
     this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label)),
       STALL_MS);
   }
 
+  // Files still arriving after this (the terminal's, beside a program
+  // already running) no longer touch the status.
   done() {
     clearTimeout(this.watchdog);
+    this.finished = true;
   }
 
   expect(name, size) {
@@ -107,6 +112,7 @@ class Progress {
   }
 
   show() {
+    if (this.finished) return;
     let size = 0;
     let received = 0;
     for (const file of this.files.values()) {

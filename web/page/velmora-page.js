@@ -9,7 +9,7 @@
 /* global createVelmora */
 import * as loader from './velmora-loader.js';
 import { Session, latin1, concatenate } from './velmora-session.js';
-import { ReadingView, announce } from './velmora-reading.js';
+import { ReadingView, announce, showEnd } from './velmora-reading.js';
 import { TerminalView } from './velmora-terminal.js';
 import { AnswerForm } from './velmora-answer.js';
 import { fontSizeFor, followWidth } from './velmora-type.js';
@@ -84,7 +84,9 @@ const sessionListener = {
     reading.note(`[${CLOSING_NOTE}]`);
     announce(page.announcer, `${reply}\n${CLOSING_NOTE}`);
     closedAt = performance.now();
-    showLatest();
+    // The closing note says what comes next, so the end is what shows.
+    if (currentView === 'reading') showEnd();
+    else terminal.showEnd();
   },
   promptVisible: () => currentView === 'reading' || terminal.isOpen(),
 };
@@ -161,7 +163,8 @@ function terminalLine(bytes) {
 new AnswerForm({
   form: page.form,
   field: page.answer,
-  keypad: page.form.querySelector('.keypad'),
+  keypad: element('velmora-keypad'),
+  keypadToggle: element('velmora-keypad-toggle'),
   sendButton: element('velmora-send'),
 }, { send: sendLine, sendWithoutLineEnd });
 
@@ -282,6 +285,8 @@ function startProgram() {
 }
 
 followWidth(page.dialogue);
+// Resizing or zooming keeps the current line in view.
+window.addEventListener('resize', () => showLatest());
 showSeed();
 const viewReady = showView(currentView).catch(() => {});
 // The first prompt is on screen once the program waits and its view is up.

@@ -5,6 +5,26 @@
 // each answer where the program read it, and the page's own notes set apart.
 // It wraps between words, so it suits phones, zoom and screen readers.
 
+const HEADING = /-{3,} [^\n]*? -{3,}/g;
+
+function unbroken(text) {
+  const span = document.createElement('span');
+  span.className = 'unbroken';
+  span.textContent = text;
+  return span;
+}
+
+// A heading whose dashes stay with the words next to them.
+function headingElement(text) {
+  const words = text.split(' ');
+  if (words.length <= 3) return unbroken(text);
+  const middle = words.slice(2, -2).join(' ');
+  const heading = document.createElement('span');
+  heading.append(unbroken(words.slice(0, 2).join(' ')), middle ? ` ${middle} ` : ' ',
+    unbroken(words.slice(-2).join(' ')));
+  return heading;
+}
+
 export class ReadingView {
   constructor(transcript) {
     this.transcript = transcript;
@@ -12,7 +32,20 @@ export class ReadingView {
     this.replyStart = null;  // where the program's latest reply begins
   }
 
+  // A heading ("--- TITLE ---") never breaks inside its dashes.
   append(text) {
+    let at = 0;
+    for (const match of text.matchAll(HEADING)) {
+      this.appendText(text.slice(at, match.index));
+      this.transcript.appendChild(headingElement(match[0]));
+      this.text = null;
+      at = match.index + match[0].length;
+    }
+    this.appendText(text.slice(at));
+  }
+
+  appendText(text) {
+    if (!text) return;
     if (this.text === null) {
       this.text = document.createTextNode('');
       this.transcript.appendChild(this.text);
@@ -47,17 +80,20 @@ export class ReadingView {
 
   // The latest prompt just above the answer field, unless the reply since
   // the last answer is taller than the window: then its first line goes to
-  // the top, and the student scrolls down to the question.
+  // the top, and the student scrolls down to the question. Before the first
+  // answer the page stays at its top, the title and the welcome in view.
   showLatest() {
     const end = document.documentElement.scrollHeight;
-    if (!this.replyStart) {
-      window.scrollTo(0, end);
-      return;
-    }
+    if (!this.replyStart) return;
     const top = this.replyStart.getBoundingClientRect().top + window.scrollY;
     const fromBottom = end - window.innerHeight;
     window.scrollTo(0, end - top > window.innerHeight ? Math.min(top, fromBottom) : fromBottom);
   }
+}
+
+// The end of the session: its last lines and the closing note.
+export function showEnd() {
+  window.scrollTo(0, document.documentElement.scrollHeight);
 }
 
 // What the program said since the last answer, for screen readers: one

@@ -189,6 +189,11 @@ export class TerminalView {
     });
   }
 
+  showEnd() {
+    this.replyRow = null;
+    if (this.term) this.term.write('', () => this.term.scrollToBottom());
+  }
+
   screen() {
     return this.term ? visibleText(this.term) : '';
   }

@@ -177,7 +177,7 @@ const statusText = (page) => page.locator('#velmora-status').innerText();
 // says so and offers "Riprova", which loads the page again.
 function checkStalledDownload(browser) {
   let stall = true;
-  const route = (request) => (stall ? undefined : request.continue());
+  const route = (held) => (stall ? undefined : held.continue());
   return routed(browser, { pattern: /velmora\.wasm/, route }, async (page, problems) => {
     await page.waitForTimeout(21000);
     const text = await statusText(page);
@@ -196,8 +196,16 @@ function checkStalledDownload(browser) {
 
 // Without the terminal's files the reading view takes over, says why, and works.
 function checkTerminalMissing(browser) {
-  const route = (request) => request.fulfill({ status: 404, body: 'not here' });
-  return routed(browser, { pattern: /xterm\.js/, route }, async (page, problems) => {
+  // The other files of the terminal come late, after the program runs.
+  const route = async (held) => {
+    if (/xterm\.js/.test(held.request().url())) {
+      await held.fulfill({ status: 404, body: 'not here' });
+    } else {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await held.continue();
+    }
+  };
+  return routed(browser, { pattern: /xterm|addon-fit/, route }, async (page, problems) => {
     await page.waitForFunction(() => window.velmora && window.velmora.waitingForInput() &&
       window.velmora.view() === 'reading', null, { timeout: WAIT_MS })
       .catch(() => problems.push('the reading view did not take over'));
@@ -205,6 +213,8 @@ function checkTerminalMissing(browser) {
     if (!/vista terminale non è disponibile/.test(notice)) {
       problems.push(`the page says "${notice}" about the terminal`);
     }
+    // The terminal's other files may still arrive; none brings the status back.
+    await page.waitForTimeout(1000);
     const status = page.locator('#velmora-status');
     if (await status.isVisible()) problems.push(`the status still says "${await statusText(page)}"`);
     await page.locator('#velmora-answer').fill('1');
@@ -238,9 +248,9 @@ function checkBadSeed(browser) {
 
 // An answer given while the program is still on its way is read once it runs.
 function checkAnswerBeforeReady(browser) {
-  const route = async (request) => {
+  const route = async (held) => {
     await new Promise((resolve) => setTimeout(resolve, 2000));
-    await request.continue();
+    await held.continue();
   };
   return routed(browser, { device: 'phone', pattern: /velmora\.wasm/, route },
     async (page, problems) => {
@@ -268,7 +278,8 @@ function checkWithoutJavaScript(browser) {
 }
 
 // axe-core after quitting, in both views; the answer field described by
-// the question it answers; a focus ring on the terminal.
+// the question it answers; a focus ring on the terminal, and its scroll bar
+// in the page's dark scheme.
 function checkStatesAccessible(browser, device) {
   return withPage(browser, { device }, async (page, problems) => {
     await waitForPrompt(page);
@@ -298,12 +309,62 @@ function checkStatesAccessible(browser, device) {
       const ring = await page.evaluate(() => getComputedStyle(document.getElementById('terminal'))
         .outlineStyle);
       if (ring === 'none') problems.push('the focused terminal shows no focus ring');
+      const scheme = await page.evaluate(() =>
+        getComputedStyle(document.querySelector('#terminal .xterm-viewport')).colorScheme);
+      if (scheme !== 'dark') problems.push(`the terminal's scroll bar is in the ${scheme} scheme`);
       await page.keyboard.type('4');
       await page.keyboard.press('Enter');
     }
     await waitUntilIdle(page);
     await page.waitForTimeout(300);
     problems.push(...await axeViolations(page, 'after quitting'));
+  });
+}
+
+// A 320x568 phone: the page opens at its top, the answer form with its
+// keypad takes at most a quarter of the height and folds its keypad away,
+// and no heading breaks inside its dashes.
+function checkSmallScreen(browser) {
+  const viewport = { width: 320, height: 568 };
+  return withPage(browser, { device: 'phone', viewport }, async (page, problems) => {
+    await waitForPrompt(page);
+    await page.waitForTimeout(200);
+    const scrolled = await page.evaluate(() => window.scrollY);
+    if (scrolled !== 0) problems.push(`the page opens scrolled ${scrolled} px`);
+    const formHeight = () => page.evaluate(
+      () => document.getElementById('velmora-answer-form').getBoundingClientRect().height);
+    const height = await formHeight();
+    if (height > viewport.height / 4) problems.push(`the answer form is ${height} px tall`);
+    const toggle = page.getByRole('button', { name: 'Tasti' });
+    await toggle.tap();
+    if (await page.getByRole('button', { name: 'meno' }).isVisible() ||
+        await toggle.getAttribute('aria-expanded') !== 'false') {
+      problems.push('"Tasti" does not fold the keypad away');
+    }
+    const folded = await formHeight();
+    if (folded > 70) problems.push(`the folded form is still ${folded} px tall`);
+    await toggle.tap();
+    const field = page.locator('#velmora-answer');
+    for (const answer of ['1', '1', '8', '-5']) {
+      await waitForPrompt(page);
+      await field.fill(answer);
+      await field.press('Enter');
+    }
+    await waitForPrompt(page);
+    const headings = await page.evaluate(() => Array.from(
+      document.querySelectorAll('#velmora-transcript .unbroken'),
+      (span) => [span.textContent, span.getClientRects().length]));
+    if (!headings.some(([text]) => text.includes('PROCEDIMENTO'))) {
+      problems.push('the procedure\'s heading is not kept whole');
+    }
+    for (const [text, rows] of headings) {
+      if (rows !== 1) problems.push(`"${text}" breaks over ${rows} rows`);
+    }
+    const text = await page.evaluate(() => document.getElementById('velmora-transcript').textContent);
+    const stdout = await page.evaluate(() => window.velmora.stdout());
+    if (!text.includes(stdout.slice(stdout.indexOf('---'), stdout.indexOf('---') + 200))) {
+      problems.push('the reading view\'s text is not the program\'s');
+    }
   });
 }
 
@@ -320,6 +381,7 @@ function cases(browser, echo) {
     ['failure.bad_seed', () => checkBadSeed(browser)],
     ['failure.answer_before_ready', () => checkAnswerBeforeReady(browser)],
     ['failure.without_javascript', () => checkWithoutJavaScript(browser)],
+    ['lesson.small_screen', () => checkSmallScreen(browser)],
     ['lesson.accessible.desktop', () => checkStatesAccessible(browser, 'desktop')],
     ['lesson.accessible.phone', () => checkStatesAccessible(browser, 'phone')],
   ];
