@@ -12,7 +12,7 @@ import { Session, latin1, concatenate } from './velmora-session.js';
 import { ReadingView, announce, showEnd } from './velmora-reading.js';
 import { TerminalView } from './velmora-terminal.js';
 import { AnswerForm } from './velmora-answer.js';
-import { fontSizeFor, followWidth } from './velmora-type.js';
+import { fontSizeFor, followWidth, linesFit, zoom } from './velmora-type.js';
 
 const CLOSING_NOTE = 'Velmora terminato \u2014 premi Invio per ricominciare';
 // Phones and tablets start in the reading view; anyone can switch.
@@ -35,7 +35,8 @@ const coarsePointer = window.matchMedia('(pointer: coarse)');
 
 let currentView = window.matchMedia(READING_FIRST).matches ? 'reading' : 'terminal';
 let session = null;
-let closedAt = null;       // when the current session's closing note was shown
+let closedAt = null;
+let readingForZoom = false;  // the reading view shown because of the zoom       // when the current session's closing note was shown
 const finishedSessions = [];  // the visit's earlier sessions, as downloaded
 const early = [];          // lines sent before the program was there
 
@@ -219,6 +220,7 @@ function showView(view) {
 }
 
 page.viewSwitch.addEventListener('click', () => {
+  readingForZoom = false;
   showView(currentView === 'reading' ? 'terminal' : 'reading').then(focusAnswer, () => {});
   focusAnswer();
 });
@@ -284,9 +286,28 @@ function startProgram() {
   });
 }
 
-followWidth(page.dialogue);
+// Zoomed in so far that the terminal's lines no longer fit, the page shows
+// the reading view, which wraps between words, and says so; zoomed back, the
+// terminal returns.
+function followZoom() {
+  const fits = zoom() < 1.05 || linesFit(page.dialogue.clientWidth);
+  if (!fits && currentView === 'terminal') {
+    readingForZoom = true;
+    showNotice('Con questo ingrandimento le righe non stanno nel terminale: ' +
+      'la pagina mostra la vista di lettura.');
+    showView('reading');
+  } else if (fits && readingForZoom) {
+    readingForZoom = false;
+    page.notice.hidden = true;
+    if (currentView === 'reading') showView('terminal').catch(() => {});
+  }
+}
+
 // Resizing or zooming keeps the current line in view.
-window.addEventListener('resize', () => showLatest());
+followWidth(page.dialogue, () => {
+  followZoom();
+  showLatest();
+});
 showSeed();
 const viewReady = showView(currentView).catch(() => {});
 // The first prompt is on screen once the program waits and its view is up.
@@ -314,6 +335,7 @@ window.velmora = {
   downloadText: () => latin1(visitBytes()),
   view: () => currentView,
   showView,
-  fontSize: () => terminal.fontSize(),
+  fontSize: () => (currentView === 'reading' ? fontSizeFor(page.dialogue.clientWidth) :
+    terminal.fontSize()),
   columns: () => terminal.columns(),
 };

@@ -167,8 +167,10 @@ function checkResizing(browser) {
 
 // The type: between 13 and 28 px, large enough for the longest lines (84
 // columns) to fit wherever 13 px lets them, and larger on screen at every
-// step of the browser's zoom. Zooming by z shows a window z times narrower in
-// CSS pixels, each of which covers z device pixels.
+// step of the browser's zoom, as much larger as the zoom from 100% up (at
+// 200% at least 1.8 times). Zooming by z shows a window z times narrower in
+// CSS pixels, each of which covers z device pixels. Zoomed so far that 84
+// columns no longer fit, the page shows the reading view and says so.
 function checkFontFit(browser) {
   return withPage(browser, {}, async (page, problems) => {
     const cdp = await page.context().newCDPSession(page);
@@ -181,25 +183,42 @@ function checkFontFit(browser) {
       let last = null;
       for (let polls = 0; polls < 20; polls++) {
         await page.waitForTimeout(150);
-        const now = await page.evaluate(
-          () => ({ size: window.velmora.fontSize(), columns: window.velmora.columns() }));
-        if (last && now.size === last.size && now.columns === last.columns) return now;
+        const now = await page.evaluate(() => ({
+          size: window.velmora.fontSize(), columns: window.velmora.columns(),
+          view: window.velmora.view(),
+          notice: document.getElementById('velmora-notice').hidden ? '' :
+            document.getElementById('velmora-notice').textContent,
+        }));
+        if (last && now.size === last.size && now.columns === last.columns &&
+            now.view === last.view) return now;
         last = now;
       }
       return last;
     };
     for (const width of [1024, 1366, 1920]) {
       let previous = 0;
+      let unzoomed = 0;
       for (const zoom of [0.9, 1, 1.1, 1.25, 1.5, 2, 3]) {
-        const { size, columns } = await measure(width, zoom);
+        const { size, columns, view, notice } = await measure(width, zoom);
         const where = `${width} px wide at ${Math.round(zoom * 100)}%`;
         if (size < 13 || size > 28) problems.push(`${size} px type ${where}`);
         if (size * zoom <= previous) problems.push(`the type does not grow on screen ${where}`);
-        if (size > 13 && columns < 84) problems.push(`${columns} columns of ${size} px ${where}`);
+        if (zoom === 1) unzoomed = size;
+        if (zoom >= 2 && size * zoom < 0.9 * zoom * unzoomed) {
+          problems.push(`${size} px type ${where} is not ${zoom} times the ${unzoomed} px at 100%`);
+        }
+        if (view === 'terminal' && size > 13 && columns < 84) {
+          problems.push(`${columns} columns of ${size} px ${where}`);
+        }
+        if (view === 'reading' && !/ingrandimento/.test(notice)) {
+          problems.push(`the reading view ${where} without a word why`);
+        }
         previous = size * zoom;
       }
     }
-    if ((await measure(1920, 1)).size < 24) problems.push('a 1920 px screen does not get large type');
+    const back = await measure(1920, 1);
+    if (back.size < 24) problems.push('a 1920 px screen does not get large type');
+    if (back.view !== 'terminal') problems.push('zoomed back to 100%, the terminal did not return');
     if ((await measure(720, 1)).columns < 84) problems.push('84 columns do not fit 720 px');
     await cdp.send('Emulation.clearDeviceMetricsOverride');
   });
