@@ -25,44 +25,80 @@ function headingElement(text) {
   return heading;
 }
 
+// Tab stops are 8 columns apart; a line's leading tabs become its hanging
+// indent, so that its wrapped rows stay under its first.
+const TAB_COLUMNS = 8;
+
+// Decided once the line has more than tabs.
+function indentLine(line) {
+  const tabs = /^\t*/.exec(line.textContent)[0].length;
+  if (tabs === line.textContent.length) return;
+  line.dataset.indented = '';
+  if (tabs === 0) return;
+  line.style.paddingLeft = `${tabs * TAB_COLUMNS}ch`;
+  line.style.textIndent = `-${tabs * TAB_COLUMNS}ch`;
+}
+
 export class ReadingView {
   constructor(transcript) {
     this.transcript = transcript;
+    this.line = null;        // the element of the line being written
     this.text = null;        // the text node that output is appended to
     this.replyStart = null;  // where the program's latest reply begins
   }
 
-  // A heading ("--- TITLE ---") never breaks inside its dashes.
+  // Each line is an element of its own. A heading ("--- TITLE ---") never
+  // breaks inside its dashes.
   append(text) {
-    let at = 0;
-    for (const match of text.matchAll(HEADING)) {
-      this.appendText(text.slice(at, match.index));
-      this.transcript.appendChild(headingElement(match[0]));
-      this.text = null;
-      at = match.index + match[0].length;
+    for (const piece of text.split(/(?<=\n)/)) {
+      let at = 0;
+      for (const match of piece.matchAll(HEADING)) {
+        this.appendText(piece.slice(at, match.index));
+        this.currentLine().appendChild(headingElement(match[0]));
+        this.text = null;
+        at = match.index + match[0].length;
+      }
+      this.appendText(piece.slice(at));
+      if (piece.endsWith('\n')) this.endLine();
     }
-    this.appendText(text.slice(at));
+  }
+
+  currentLine() {
+    if (this.line === null) {
+      this.line = document.createElement('span');
+      this.line.className = 'line';
+      this.transcript.appendChild(this.line);
+    }
+    return this.line;
+  }
+
+  endLine() {
+    if (this.line && !('indented' in this.line.dataset)) indentLine(this.line);
+    this.line = null;
+    this.text = null;
   }
 
   appendText(text) {
     if (!text) return;
     if (this.text === null) {
       this.text = document.createTextNode('');
-      this.transcript.appendChild(this.text);
+      this.currentLine().appendChild(this.text);
     }
     this.text.appendData(text);
+    if (!('indented' in this.line.dataset)) indentLine(this.line);
   }
 
   note(text) {
     const note = document.createElement('span');
     note.className = 'page-note';
     note.textContent = text;
+    this.endLine();
     this.transcript.appendChild(note);
-    this.text = null;
   }
 
   clear() {
     this.transcript.replaceChildren();
+    this.line = null;
     this.text = null;
     this.replyStart = null;
   }
@@ -72,10 +108,10 @@ export class ReadingView {
   markReply() {
     const anchor = document.createElement('span');
     anchor.className = 'reply-start';
+    this.endLine();
     this.transcript.appendChild(anchor);
     if (this.replyStart) this.replyStart.remove();
     this.replyStart = anchor;
-    this.text = null;
   }
 
   // The latest prompt just above the answer field, unless the reply since

@@ -321,9 +321,35 @@ function checkStatesAccessible(browser, device) {
   });
 }
 
+// Each tab-indented line of the reading view: whether it wraps, and whether
+// its later rows start no further left than its first word (a hanging indent).
+function hangingIndents() {
+  const lines = Array.from(document.querySelectorAll('#velmora-transcript .line'))
+    .filter((line) => line.textContent.startsWith('\t') && line.textContent.trim() !== '');
+  return lines.map((line) => {
+    const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+    let node = walker.nextNode();
+    while (node && /^\t*$/.test(node.data)) node = walker.nextNode();
+    const at = /^\t*/.exec(node.data)[0].length;
+    const first = document.createRange();
+    first.setStart(node, at);
+    first.setEnd(node, at + 1);
+    const start = first.getBoundingClientRect();
+    const whole = document.createRange();
+    whole.selectNodeContents(line);
+    const later = Array.from(whole.getClientRects())
+      .filter((rect) => rect.width > 0 && rect.top > start.top + 2);
+    return {
+      text: line.textContent.trim(), wrapped: later.length > 0,
+      hanging: later.every((rect) => rect.left >= start.left - 1),
+    };
+  });
+}
+
 // A 320x568 phone: the page opens at its top, the answer form with its
 // keypad takes at most a quarter of the height and folds its keypad away,
-// and no heading breaks inside its dashes.
+// no heading breaks inside its dashes, and tab-indented lines that wrap
+// keep their indent.
 function checkSmallScreen(browser) {
   const viewport = { width: 320, height: 568 };
   return withPage(browser, { device: 'phone', viewport }, async (page, problems) => {
@@ -359,6 +385,11 @@ function checkSmallScreen(browser) {
     }
     for (const [text, rows] of headings) {
       if (rows !== 1) problems.push(`"${text}" breaks over ${rows} rows`);
+    }
+    const indents = await page.evaluate(hangingIndents);
+    if (!indents.some((line) => line.wrapped)) problems.push('no indented line wraps: nothing checked');
+    for (const line of indents.filter((each) => each.wrapped && !each.hanging)) {
+      problems.push(`"${line.text}" wraps back to the margin`);
     }
     const text = await page.evaluate(() => document.getElementById('velmora-transcript').textContent);
     const stdout = await page.evaluate(() => window.velmora.stdout());
