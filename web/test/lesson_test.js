@@ -182,6 +182,7 @@ function checkStalledDownload(browser) {
     await page.waitForTimeout(21000);
     const text = await statusText(page);
     if (!/si è fermato/.test(text)) problems.push(`after 21 s the page says "${text}"`);
+    problems.push(...await axeViolations(page, 'after a stalled download'));
     const retry = page.getByRole('button', { name: 'Riprova' });
     if (!(await retry.isVisible())) {
       problems.push('no "Riprova" after a stalled download');
@@ -217,6 +218,7 @@ function checkTerminalMissing(browser) {
     await page.waitForTimeout(1000);
     const status = page.locator('#velmora-status');
     if (await status.isVisible()) problems.push(`the status still says "${await statusText(page)}"`);
+    problems.push(...await axeViolations(page, 'without the terminal'));
     await page.locator('#velmora-answer').fill('1');
     await page.locator('#velmora-answer').press('Enter');
     await waitForPrompt(page);
@@ -239,6 +241,7 @@ function checkBadSeed(browser) {
     if (/--help|velmora:/.test(await page.locator('#velmora-dialogue').innerText())) {
       problems.push('the console\'s usage error shows');
     }
+    problems.push(...await axeViolations(page, 'with a bad seed'));
     await page.getByRole('link', { name: 'Avvia senza seme' }).click();
     await page.waitForFunction(() => window.velmora && window.velmora.waitingForInput(), null,
       { timeout: WAIT_MS }).catch(() => problems.push('"Avvia senza seme" did not start'));
@@ -249,7 +252,7 @@ function checkBadSeed(browser) {
 // An answer given while the program is still on its way is read once it runs.
 function checkAnswerBeforeReady(browser) {
   const route = async (held) => {
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    await new Promise((resolve) => setTimeout(resolve, 5000));
     await held.continue();
   };
   return routed(browser, { device: 'phone', pattern: /velmora\.wasm/, route },
@@ -259,6 +262,7 @@ function checkAnswerBeforeReady(browser) {
       if (await page.evaluate(() => window.velmora.waitingForInput())) {
         problems.push('the program was ready before the answer: the check proves nothing');
       }
+      problems.push(...await axeViolations(page, 'while loading'));
       await page.waitForFunction(() => window.velmora.stdout().includes('Quale conversione vuoi effettuare?'), null,
         { timeout: WAIT_MS }).catch(() => problems.push('the early answer was dropped'));
     });
