@@ -50,7 +50,7 @@ export class ReadingView {
   // Each line is an element of its own. A heading ("--- TITLE ---") never
   // breaks inside its dashes.
   append(text) {
-    for (const piece of text.split(/(?<=\n)/)) {
+    for (const piece of text.match(/[^\n]*\n|[^\n]+/g) || []) {
       let at = 0;
       for (const match of piece.matchAll(HEADING)) {
         this.appendText(piece.slice(at, match.index));
