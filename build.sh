@@ -23,7 +23,7 @@
 #   bench [ARGS]          the console benchmark
 #   fuzz [SECONDS]        the fuzz targets, from the seed corpus
 #   mutants [all]         the mutation check (tens of minutes; by hand)
-#   lint                  the formatting check
+#   lint                  the formatting check and ESLint on the page
 #   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
 #
 # Builds use as many jobs as there are cores. VELMORA_WERROR=ON makes
