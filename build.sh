@@ -26,7 +26,8 @@
 #   transcript [NAME...]  writes the expected output and status of the
 #                         transcripts NAME (every one by default) from the
 #                         program as it is, and shows what changed
-#   lint                  the checks that read the sources
+#   lint                  the checks that read the sources (formatting,
+#                         shell scripts, the page's JavaScript)
 #   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
 #
 # Builds use as many jobs as there are cores, unless CMAKE_BUILD_PARALLEL_LEVEL

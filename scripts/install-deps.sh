@@ -16,7 +16,8 @@
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
 #   web-bench also Lighthouse, pinned by web/bench/package-lock.json
-#   lint     clang-format and shellcheck
+#   lint     clang-format, shellcheck, and Node.js and npm for ESLint
+#            (pinned by web/package-lock.json)
 #   release  the release files: the package, mingw-w64's g++, zip and git
 #   release-check  also lintian, reuse, diffoscope and man, which check them
 #   bare-debian  debootstrap, with which check-bare-debian makes its roots
@@ -118,6 +119,9 @@ for mode in "$@"; do
     lint)
       has clang-format || need clang-format "clang-format"
       has shellcheck || need shellcheck "shellcheck"
+      has node || need nodejs "Node.js"
+      has npm || need npm "npm"
+      npm_modes="$npm_modes lint"
       ;;
     release) need_build; need_make; need_package; need_release ;;
     release-check)
@@ -140,7 +144,7 @@ done
 # itself where the machine's is older (Debian 12's is 18), pinned, in
 # build-web/node20.
 npm_packages() {
-  case "$npm_modes" in *web* | *browser*) ;; *) return 0 ;; esac
+  case "$npm_modes" in *web* | *browser* | *lint*) ;; *) return 0 ;; esac
   # npm ci starts from nothing each time, so it runs only when the lockfile
   # changed since the last one.
   stamp=web/node_modules/.velmora-installed-lock.json

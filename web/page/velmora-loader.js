@@ -11,267 +11,303 @@
 // Italian, what to do instead. Once the page is up, a service worker keeps a
 // copy of the site for visits with no network.
 //
-// window.velmoraLoader.ready resolves once velmora.js has run and the program
-// is compiled; moduleOptions() goes into createVelmora's options; terminal()
-// resolves once the terminal's files are in the page (fetched at most once).
-(function () {
-  'use strict';
+// `ready` resolves once velmora.js has run and the program is compiled;
+// moduleOptions() goes into createVelmora's options; terminal() resolves once
+// the terminal's files are in the page (fetched at most once); started(promise)
+// tells the loader when the page shows its first prompt.
+const PROGRAM_SCRIPT = 'velmora.js';
+const PROGRAM = 'velmora.wasm';
+const TERMINAL_STYLE = 'xterm.css';
+const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
+// The page's own choice of its first view (see velmora-page.js).
+const READING_FIRST = document.documentElement.dataset.readingFirst;
 
-  const PROGRAM_SCRIPT = 'velmora.js';
-  const PROGRAM = 'velmora.wasm';
-  const TERMINAL_STYLE = 'xterm.css';
-  const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
-  // The page's own choice of its first view (see velmora-page.js).
-  const READING_FIRST = document.documentElement.dataset.readingFirst;
+const MESSAGES = {
+  webassembly: 'Questo browser non esegue WebAssembly, di cui Velmora ha bisogno. ' +
+    'Aggiorna il browser o apri la pagina con un browser recente.',
+  download: 'Non è stato possibile scaricare Velmora. Controlla la connessione a ' +
+    'Internet e riprova.',
+  stalled: 'Il download di Velmora si è fermato da 20 secondi. Controlla la ' +
+    'connessione a Internet e riprova.',
+};
 
-  const MESSAGES = {
-    file: 'Velmora non si avvia da un file aperto direttamente: i browser non lo ' +
-      'permettono. Servi la cartella del sito con un server web, per esempio con ' +
-      '«python3 -m http.server» eseguito nella cartella, e apri http://localhost:8000/.',
-    webassembly: 'Questo browser non esegue WebAssembly, di cui Velmora ha bisogno. ' +
-      'Aggiorna il browser o apri la pagina con un browser recente.',
-    download: 'Non è stato possibile scaricare Velmora. Controlla la connessione a ' +
-      'Internet e ricarica la pagina.',
-  };
+// No progress for this long and the download counts as stalled.
+const STALL_MS = 20000;
 
-  // The first failure stays: it says what to do, and no progress replaces it.
-  let failureShown = false;
+// The first failure stays: it says what to do, and no progress replaces it.
+let failureShown = false;
 
-  // The status element may not be parsed yet when this script runs.
-  function showStatus(text, { failed = false, fraction = null } = {}) {
-    if (failureShown) return;
-    failureShown = failed;
-    const apply = () => {
-      const status = document.getElementById('velmora-status');
-      if (!status) return;
-      status.hidden = false;
-      status.classList.toggle('velmora-failed', failed);
-      status.querySelector('.velmora-status-text').textContent = text;
-      const bar = status.querySelector('progress');
-      bar.hidden = failed;
-      if (fraction === null) bar.removeAttribute('value');
-      else bar.value = fraction;
-    };
-    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', apply);
-    else apply();
+function statusElement() {
+  return document.getElementById('velmora-status');
+}
+
+function showStatus(text, { failed = false, fraction = null, retry = false } = {}) {
+  if (failureShown) return;
+  failureShown = failed;
+  const status = statusElement();
+  status.hidden = false;
+  status.classList.toggle('velmora-failed', failed);
+  status.querySelector('.velmora-status-text').textContent = text;
+  const bar = status.querySelector('progress');
+  bar.hidden = failed;
+  if (fraction === null) bar.removeAttribute('value');
+  else bar.value = fraction;
+  status.querySelector('.velmora-retry').hidden = !retry;
+}
+
+function showFailure(error) {
+  const kind = error instanceof Failure ? error.kind : 'download';
+  // index.html's own script has said what to do.
+  if (kind === 'file') return;
+  showStatus(MESSAGES[kind], { failed: true, retry: kind === 'download' || kind === 'stalled' });
+}
+
+function hideStatus() {
+  statusElement().hidden = true;
+}
+
+class Failure extends Error {
+  constructor(kind, detail) {
+    super(`${MESSAGES[kind] || kind} (${detail})`);
+    this.kind = kind;
+  }
+}
+
+// Bytes received so far over the sizes the server announced; a file without
+// a known size counts once it has arrived.
+class Progress {
+  constructor(label) {
+    this.label = label;
+    this.files = new Map();
+    this.watchdog = null;
+    this.finished = false;
+    this.stalled = new Promise((resolve, reject) => { this.reportStall = reject; });
+    this.stalled.catch(() => {});
+    this.stillMoving();
   }
 
-  function hideStatus() {
-    const status = document.getElementById('velmora-status');
-    if (status) status.hidden = true;
+  // Rejects `stalled` when nothing arrives for STALL_MS until done().
+  stillMoving() {
+    clearTimeout(this.watchdog);
+    if (this.finished) return;
+    this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label)),
+      STALL_MS);
   }
 
-  class Failure extends Error {
-    constructor(kind, detail) {
-      super(`${MESSAGES[kind]} (${detail})`);
-      this.kind = kind;
-    }
+  // Files still arriving after this (the terminal's, beside a program
+  // already running) no longer touch the status.
+  done() {
+    clearTimeout(this.watchdog);
+    this.finished = true;
   }
 
-  // Bytes received so far over the sizes the server announced; a file without
-  // a known size counts once it has arrived.
-  class Progress {
-    constructor(label) {
-      this.label = label;
-      this.files = new Map();
-    }
-
-    expect(name, size) {
-      this.files.set(name, { size, received: 0 });
-    }
-
-    advance(name, bytes) {
-      this.files.get(name).received += bytes;
-      this.show();
-    }
-
-    show() {
-      let size = 0;
-      let received = 0;
-      for (const file of this.files.values()) {
-        size += file.size || 0;
-        received += file.size ? Math.min(file.received, file.size) : 0;
-      }
-      const fraction = size > 0 ? received / size : 0;
-      showStatus(`${this.label}: ${Math.round(fraction * 100)}% ` +
-        `(${Math.round(received / 1000)} di ${Math.round(size / 1000)} kB)`, { fraction });
-    }
+  expect(name, size) {
+    this.files.set(name, { size, received: 0 });
   }
 
-  function gzipped(bytes) {
-    return bytes.length > 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
+  advance(name, bytes) {
+    this.files.get(name).received += bytes;
+    this.stillMoving();
+    this.show();
   }
 
-  const packed = typeof DecompressionStream === 'function';
+  show() {
+    if (this.finished) return;
+    let size = 0;
+    let received = 0;
+    for (const file of this.files.values()) {
+      size += file.size || 0;
+      received += file.size ? Math.min(file.received, file.size) : 0;
+    }
+    const fraction = size > 0 ? received / size : 0;
+    showStatus(`${this.label}: ${Math.round(fraction * 100)}% ` +
+      `(${Math.round(received / 1000)} di ${Math.round(size / 1000)} kB)`, { fraction });
+  }
+}
 
-  async function open(name, progress) {
-    const url = packed ? `${name}.gz` : name;
-    let response;
+function gzipped(bytes) {
+  return bytes.length > 2 && bytes[0] === 0x1f && bytes[1] === 0x8b;
+}
+
+const packed = typeof DecompressionStream === 'function';
+
+async function open(name, progress) {
+  const url = packed ? `${name}.gz` : name;
+  let response;
+  try {
+    response = await fetch(url);
+  } catch (error) {
+    throw new Failure('download', `${url}: ${error.message}`);
+  }
+  if (!response.ok) throw new Failure('download', `${url}: HTTP ${response.status}`);
+  progress.expect(name, Number(response.headers.get('Content-Length')) || 0);
+  return { url, response };
+}
+
+// The file's bytes as they arrive, counted, and unpacked when they are
+// gzip: hosts that mark .gz files as gzip-encoded have the browser unpack
+// them already, so the first bytes decide.
+async function contents(name, progress) {
+  const { url, response } = await open(name, progress);
+  const reader = response.body.getReader();
+  const next = async () => {
     try {
-      response = await fetch(url);
+      const chunk = await reader.read();
+      if (!chunk.done) progress.advance(name, chunk.value.length);
+      return chunk;
     } catch (error) {
       throw new Failure('download', `${url}: ${error.message}`);
     }
-    if (!response.ok) throw new Failure('download', `${url}: HTTP ${response.status}`);
-    progress.expect(name, Number(response.headers.get('Content-Length')) || 0);
-    return { url, response };
-  }
-
-  // The file's bytes as they arrive, counted, and unpacked when they are
-  // gzip: hosts that mark .gz files as gzip-encoded have the browser unpack
-  // them already, so the first bytes decide.
-  async function contents(name, progress) {
-    const { url, response } = await open(name, progress);
-    const reader = response.body.getReader();
-    const next = async () => {
-      try {
-        const chunk = await reader.read();
-        if (!chunk.done) progress.advance(name, chunk.value.length);
-        return chunk;
-      } catch (error) {
-        throw new Failure('download', `${url}: ${error.message}`);
-      }
-    };
-    const first = await next();
-    const stream = new ReadableStream({
-      start(controller) {
-        if (first.done) controller.close();
-        else controller.enqueue(first.value);
-      },
-      async pull(controller) {
-        const chunk = await next();
-        if (chunk.done) controller.close();
-        else controller.enqueue(chunk.value);
-      },
-    });
-    if (!packed || first.done || !gzipped(first.value)) return stream;
-    return stream.pipeThrough(new DecompressionStream('gzip'));
-  }
-
-  async function download(name, progress) {
-    const stream = await contents(name, progress);
-    try {
-      return new Uint8Array(await new Response(stream).arrayBuffer());
-    } catch (error) {
-      throw error instanceof Failure ? error : new Failure('download', `${name}: ${error.message}`);
-    }
-  }
-
-  // Compiled as it arrives, on the browser's own threads.
-  async function compile(name, progress) {
-    const stream = await contents(name, progress);
-    const wasm = new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
-    try {
-      if (typeof WebAssembly.compileStreaming === 'function') {
-        return await WebAssembly.compileStreaming(wasm);
-      }
-      return await WebAssembly.compile(await wasm.arrayBuffer());
-    } catch (error) {
-      throw error instanceof Failure ? error : new Failure('download', `${name}: ${error.message}`);
-    }
-  }
-
-  // An inline script runs as soon as it is in the document, as a global
-  // script, with no further request; each in a task of its own, so the page
-  // keeps answering in between.
-  async function runScript(source) {
-    const script = document.createElement('script');
-    script.textContent = new TextDecoder().decode(source);
-    document.head.appendChild(script);
-    await new Promise((resolve) => setTimeout(resolve));
-  }
-
-  // Before the page's own style, which adjusts the terminal's.
-  function addStyle(source) {
-    const style = document.createElement('style');
-    style.textContent = new TextDecoder().decode(source);
-    document.head.prepend(style);
-  }
-
-  const progress = new Progress('Caricamento di Velmora');
-  let program = null;
-
-  async function load() {
-    if (location.protocol === 'file:') throw new Failure('file', location.href);
-    if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
-    progress.show();
-    const compiled = compile(PROGRAM, progress);
-    const script = download(PROGRAM_SCRIPT, progress);
-    // Both fail the same way; the first failure is the one shown.
-    compiled.catch(() => {});
-    await runScript(await script);
-    program = await compiled;
-    showStatus('Avvio di Velmora…', { fraction: 1 });
-  }
-
-  let terminalFiles = null;
-  let started = false;  // the first prompt is on screen
-
-  // In order: each script may use what the previous ones defined. Fetched
-  // after the first prompt (the view switched), the status shows them too.
-  function terminal() {
-    if (terminalFiles) return terminalFiles;
-    const late = started;
-    const counted = late ? new Progress('Caricamento del terminale') : progress;
-    if (late) counted.show();
-    const style = download(TERMINAL_STYLE, counted);
-    const scripts = TERMINAL_SCRIPTS.map((name) => download(name, counted));
-    for (const file of [style, ...scripts]) file.catch(() => {});
-    terminalFiles = (async () => {
-      addStyle(await style);
-      for (const script of scripts) await runScript(await script);
-      if (late) hideStatus();
-    })();
-    terminalFiles.catch((error) => {
-      showStatus(error instanceof Failure ? MESSAGES[error.kind] : MESSAGES.download,
-        { failed: true });
-    });
-    return terminalFiles;
-  }
-
-  // After the first visit, the same files from the browser's own copy.
-  function keepForOffline() {
-    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
-    navigator.serviceWorker.register('service-worker.js').catch((error) => {
-      console.warn(`Velmora works online only: ${error.message}`);
-    });
-  }
-
-  const ready = load().catch((error) => {
-    showStatus(error instanceof Failure ? MESSAGES[error.kind] : MESSAGES.download,
-      { failed: true });
-    throw error;
+  };
+  const first = await next();
+  const stream = new ReadableStream({
+    start(controller) {
+      if (first.done) controller.close();
+      else controller.enqueue(first.value);
+    },
+    async pull(controller) {
+      const chunk = await next();
+      if (chunk.done) controller.close();
+      else controller.enqueue(chunk.value);
+    },
   });
-  if (!(READING_FIRST && window.matchMedia(READING_FIRST).matches)) terminal();
+  if (!packed || first.done || !gzipped(first.value)) return stream;
+  return stream.pipeThrough(new DecompressionStream('gzip'));
+}
 
-  // The loading message stays until the page has its first prompt. The page
-  // script, at the end of the body, may not have run yet when the program is
-  // in; the terminal's files, when they came with it, count too.
-  ready.then(async () => {
-    if (document.readyState === 'loading') {
-      await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
+async function download(name, progress) {
+  const stream = await contents(name, progress);
+  try {
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  } catch (error) {
+    throw error instanceof Failure ? error : new Failure('download', `${name}: ${error.message}`);
+  }
+}
+
+// Compiled as it arrives, on the browser's own threads.
+async function compile(name, progress) {
+  const stream = await contents(name, progress);
+  const wasm = new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+  try {
+    if (typeof WebAssembly.compileStreaming === 'function') {
+      return await WebAssembly.compileStreaming(wasm);
     }
-    if (window.velmora && window.velmora.ready) await window.velmora.ready;
-    if (terminalFiles) await terminalFiles;
-    started = true;
+    return await WebAssembly.compile(await wasm.arrayBuffer());
+  } catch (error) {
+    throw error instanceof Failure ? error : new Failure('download', `${name}: ${error.message}`);
+  }
+}
+
+// An inline script runs as soon as it is in the document, as a global
+// script, with no further request; each in a task of its own, so the page
+// keeps answering in between.
+async function runScript(source) {
+  const script = document.createElement('script');
+  script.textContent = new TextDecoder().decode(source);
+  document.head.appendChild(script);
+  await new Promise((resolve) => setTimeout(resolve));
+}
+
+// Before the page's own style, which adjusts the terminal's.
+function addStyle(source) {
+  const style = document.createElement('style');
+  style.textContent = new TextDecoder().decode(source);
+  document.head.prepend(style);
+}
+
+let progress = null;
+let program = null;
+
+async function load() {
+  if (location.protocol === 'file:') throw new Failure('file', location.href);
+  if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
+  progress = new Progress('Caricamento di Velmora');
+  progress.show();
+  const compiled = compile(PROGRAM, progress);
+  const script = download(PROGRAM_SCRIPT, progress);
+  // Both fail the same way; the first failure is the one shown.
+  compiled.catch(() => {});
+  await Promise.race([runScript(await script), progress.stalled]);
+  program = await Promise.race([compiled, progress.stalled]);
+  progress.done();
+  showStatus('Avvio di Velmora…', { fraction: 1 });
+}
+
+let terminalFiles = null;
+let pageStarted = false;  // the first prompt is on screen
+
+async function loadTerminal(counted, late) {
+  const style = download(TERMINAL_STYLE, counted);
+  const scripts = TERMINAL_SCRIPTS.map((name) => download(name, counted));
+  for (const file of [style, ...scripts]) file.catch(() => {});
+  addStyle(await style);
+  for (const script of scripts) await runScript(await script);
+  if (late) {
+    counted.done();
+    hideStatus();
+  }
+}
+
+// In order: each script may use what the previous ones defined. Fetched
+// after the first prompt (the view switched), the status shows them too.
+// A failure is the page's to explain: the reading view works without them.
+export function terminal() {
+  if (terminalFiles) return terminalFiles;
+  if (!progress) return Promise.reject(new Failure('download', 'no program'));
+  const late = pageStarted;
+  const counted = late ? new Progress('Caricamento del terminale') : progress;
+  if (late) counted.show();
+  terminalFiles = Promise.race([loadTerminal(counted, late), counted.stalled]);
+  terminalFiles.catch(() => {
+    if (late) {
+      counted.done();
+      hideStatus();
+    }
+  });
+  return terminalFiles;
+}
+
+// After the first visit, the same files from the browser's own copy.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  navigator.serviceWorker.register('service-worker.js').catch((error) => {
+    console.warn(`Velmora works online only: ${error.message}`);
+  });
+}
+
+export const ready = load().catch((error) => {
+  showFailure(error);
+  throw error;
+});
+
+// The loading message stays until the page has its first prompt (the
+// terminal's files, when they came with the program, count too).
+export function started(firstPrompt) {
+  firstPrompt.then(async () => {
+    if (terminalFiles) await terminalFiles.catch(() => {});
+    pageStarted = true;
     hideStatus();
     keepForOffline();
   }).catch(() => {});
+}
 
-  // A fresh instance of the compiled program for each session.
-  function instantiateWasm(imports, receiveInstance) {
-    WebAssembly.instantiate(program, imports).then(
-      (instance) => receiveInstance(instance, program),
-      (error) => {
-        showStatus(MESSAGES.download, { failed: true });
-        console.error(error);
-      });
-    return {};
-  }
+if (location.protocol !== 'file:' && !(READING_FIRST && window.matchMedia(READING_FIRST).matches)) {
+  terminal();
+}
 
-  window.velmoraLoader = {
-    ready,
-    moduleOptions: () => (program ? { instantiateWasm } : {}),
-    terminal,
-  };
-})();
+statusElement().querySelector('.velmora-retry').addEventListener('click', () => location.reload());
+
+// A fresh instance of the compiled program for each session.
+function instantiateWasm(imports, receiveInstance) {
+  WebAssembly.instantiate(program, imports).then(
+    (instance) => receiveInstance(instance, program),
+    (error) => {
+      showFailure(error);
+      console.error(error);
+    });
+  return {};
+}
+
+export function moduleOptions() {
+  return program ? { instantiateWasm } : {};
+}

@@ -14,8 +14,10 @@
 //
 // window.velmoraSheet: ready (resolves once the sheet is shown), text() the
 // program's text, shownText() the text the view's blocks hold, in order.
-(function () {
-  'use strict';
+/* global createVelmora */
+import { moduleOptions, ready } from './velmora-loader.js';
+
+{
 
   const DEFAULT_COUNT = 10;
   const params = new URLSearchParams(window.location.search);
@@ -87,12 +89,12 @@
 
   // The sheet from a program of its own: no input, its output gathered.
   async function programText(count, seed) {
-    await window.velmoraLoader.ready;
+    await ready;
     const written = [];
     const errors = [];
     const status = await new Promise((resolve, reject) => {
       createVelmora({
-        ...window.velmoraLoader.moduleOptions(),
+        ...moduleOptions(),
         arguments: [`--scheda=${count}`, `--seed=${seed}`],
         velmoraPage: {
           read: async () => new Uint8Array(0),
@@ -206,4 +208,4 @@
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
   else start();
-})();
+}

@@ -109,4 +109,4 @@ function cases(browser) {
   ];
 }
 
-module.exports = { cases };
+module.exports = { cases, axeViolations };

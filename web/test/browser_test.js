@@ -33,6 +33,8 @@ const readingView = require('./reading_view_test');
 const keys = require('./keys_test');
 const accessibility = require('./accessibility_test');
 const download = require('./session_download_test');
+const enterOnce = require('./enter_once_test');
+const lesson = require('./lesson_test');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -165,8 +167,10 @@ function checkResizing(browser) {
 
 // The type: between 13 and 28 px, large enough for the longest lines (84
 // columns) to fit wherever 13 px lets them, and larger on screen at every
-// step of the browser's zoom. Zooming by z shows a window z times narrower in
-// CSS pixels, each of which covers z device pixels.
+// step of the browser's zoom, as much larger as the zoom from 100% up (at
+// 200% at least 1.8 times). Zooming by z shows a window z times narrower in
+// CSS pixels, each of which covers z device pixels. Zoomed so far that 84
+// columns no longer fit, the page shows the reading view and says so.
 function checkFontFit(browser) {
   return withPage(browser, {}, async (page, problems) => {
     const cdp = await page.context().newCDPSession(page);
@@ -179,25 +183,42 @@ function checkFontFit(browser) {
       let last = null;
       for (let polls = 0; polls < 20; polls++) {
         await page.waitForTimeout(150);
-        const now = await page.evaluate(
-          () => ({ size: window.velmora.fontSize(), columns: window.velmora.columns() }));
-        if (last && now.size === last.size && now.columns === last.columns) return now;
+        const now = await page.evaluate(() => ({
+          size: window.velmora.fontSize(), columns: window.velmora.columns(),
+          view: window.velmora.view(),
+          notice: document.getElementById('velmora-notice').hidden ? '' :
+            document.getElementById('velmora-notice').textContent,
+        }));
+        if (last && now.size === last.size && now.columns === last.columns &&
+            now.view === last.view) return now;
         last = now;
       }
       return last;
     };
     for (const width of [1024, 1366, 1920]) {
       let previous = 0;
+      let unzoomed = 0;
       for (const zoom of [0.9, 1, 1.1, 1.25, 1.5, 2, 3]) {
-        const { size, columns } = await measure(width, zoom);
+        const { size, columns, view, notice } = await measure(width, zoom);
         const where = `${width} px wide at ${Math.round(zoom * 100)}%`;
         if (size < 13 || size > 28) problems.push(`${size} px type ${where}`);
         if (size * zoom <= previous) problems.push(`the type does not grow on screen ${where}`);
-        if (size > 13 && columns < 84) problems.push(`${columns} columns of ${size} px ${where}`);
+        if (zoom === 1) unzoomed = size;
+        if (zoom >= 2 && size * zoom < 0.9 * zoom * unzoomed) {
+          problems.push(`${size} px type ${where} is not ${zoom} times the ${unzoomed} px at 100%`);
+        }
+        if (view === 'terminal' && size > 13 && columns < 84) {
+          problems.push(`${columns} columns of ${size} px ${where}`);
+        }
+        if (view === 'reading' && !/ingrandimento/.test(notice)) {
+          problems.push(`the reading view ${where} without a word why`);
+        }
         previous = size * zoom;
       }
     }
-    if ((await measure(1920, 1)).size < 24) problems.push('a 1920 px screen does not get large type');
+    const back = await measure(1920, 1);
+    if (back.size < 24) problems.push('a 1920 px screen does not get large type');
+    if (back.view !== 'terminal') problems.push('zoomed back to 100%, the terminal did not return');
     if ((await measure(720, 1)).columns < 84) problems.push('84 columns do not fit 720 px');
     await cdp.send('Emulation.clearDeviceMetricsOverride');
   });
@@ -281,43 +302,25 @@ function checkSeed(browser, velmora) {
   });
 }
 
-// With a loader (window.velmoraLoader), the page starts the program only
-// once the loader is ready, and with the loader's module options.
+// The page starts the program only once the loader has compiled it, and
+// each session is a fresh instance of that compiled program (the loader's
+// instantiateWasm), not a second download.
 function checkLoaderContract(browser) {
-  // The page's own loader is wrapped as it installs itself: its promise is
-  // noted when it resolves, and an option is added to the ones it gives.
   const init = () => {
     let create;
-    let wrapped;
-    window.loaderReleased = false;
-    Object.defineProperty(window, 'velmoraLoader', {
-      configurable: true,
-      set: (loader) => {
-        wrapped = {
-          ...loader,
-          ready: loader.ready.then((value) => { window.loaderReleased = true; return value; }),
-          moduleOptions: () => ({
-            ...loader.moduleOptions(),
-            preRun: [() => { window.loaderOptionsUsed = true; }],
-          }),
-        };
-      },
-      get: () => wrapped,
-    });
-    // Notes whether the program is created before the loader is ready.
     Object.defineProperty(window, 'createVelmora', {
       configurable: true,
       set: (value) => { create = value; },
       get: () => (options) => {
-        window.startedAfterLoader = window.loaderReleased;
+        window.startedWithLoader = typeof options.instantiateWasm === 'function';
         return create(options);
       },
     });
   };
   return withPage(browser, { init }, async (page, problems) => {
     await waitForPrompt(page);
-    if (!(await page.evaluate(() => window.startedAfterLoader && window.loaderOptionsUsed))) {
-      problems.push('the program did not wait for the loader or ignored its options');
+    if (!(await page.evaluate(() => window.startedWithLoader))) {
+      problems.push('the program was not started from the loader\'s compiled module');
     }
   });
 }
@@ -384,6 +387,8 @@ async function main() {
   cases.push(...keys.cases(browser));
   cases.push(...accessibility.cases(browser));
   cases.push(...download.cases(browser, echo));
+  cases.push(...enterOnce.cases(browser));
+  cases.push(...lesson.cases(browser, echo));
 
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// ESLint's recommended rules for the page's modules (browser) and the
+// browser tests (Node.js). Run by `sh build.sh lint`.
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  { ignores: ['node_modules/', 'bench/node_modules/'] },
+  js.configs.recommended,
+  {
+    files: ['page/**/*.js'],
+    languageOptions: { sourceType: 'module', globals: globals.browser },
+  },
+  {
+    files: ['test/**/*.js', 'bench/**/*.js'],
+    languageOptions: { sourceType: 'commonjs', globals: { ...globals.node, ...globals.browser } },
+  },
+];

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The size of the dialogue's type, shared by both views: large enough to
+// read, small enough for the longest lines to fit the width.
+
+export const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+// The dialogue's longest line, and the bounds of the type that shows it.
+const COLUMNS = 84;
+const SMALLEST_FONT = 13;
+const LARGEST_FONT = 28;
+
+function monospaceAdvance() {
+  const context = document.createElement('canvas').getContext('2d');
+  context.font = `100px ${FONT_FAMILY}`;
+  return context.measureText('0').width / 100 || 0.6;
+}
+const advance = monospaceAdvance();
+
+// The browser's zoom since the page opened: zooming changes the CSS pixel's
+// size, and with it devicePixelRatio (Chromium and Firefox).
+const baseRatio = window.devicePixelRatio || 1;
+export function zoom() {
+  return (window.devicePixelRatio || 1) / baseRatio;
+}
+
+// The size at which the longest lines just fill the width (less the
+// terminal's padding and scroll bar), pulled a little towards the smallest,
+// for the width the window had before any zoom: zooming then leaves the size
+// in CSS pixels as it is, so the type on screen grows as much as the zoom.
+function sizeForWidth(width) {
+  const filling = (width - 36) / (COLUMNS * advance);
+  const size = 0.4 * SMALLEST_FONT + 0.6 * filling;
+  return Math.round(Math.min(LARGEST_FONT, Math.max(SMALLEST_FONT, size)) * 10) / 10;
+}
+
+// The type size for an element `width` CSS pixels wide.
+export function fontSizeFor(width) {
+  return sizeForWidth(width * zoom());
+}
+
+// Whether the longest lines fit `width` at the type size for it.
+export function linesFit(width) {
+  return width - 36 >= COLUMNS * advance * fontSizeFor(width);
+}
+
+// Keeps the CSS variable both views read in step with the element's width,
+// then calls `changed()`.
+export function followWidth(element, changed) {
+  const apply = () => {
+    document.documentElement.style.setProperty('--velmora-font-size',
+      `${fontSizeFor(element.clientWidth)}px`);
+    changed();
+  };
+  apply();
+  new ResizeObserver(apply).observe(element);
+}
