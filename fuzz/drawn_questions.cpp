@@ -76,8 +76,9 @@ std::optional<std::string> firstDrawViolation(const Transcript& transcript, std:
     }
     const auto [drawn, asked] = drawnAndAsked(*question, rand);
     if (!text::same(drawn, asked)) {
-      return "under --seed=" + std::to_string(seed) + " an exercise asked about " + asked +
-             " where srand(" + std::to_string(seed) + ") draws " + drawn;
+      return "under --seed=" + std::to_string(seed) + " an exercise asked about " +
+             asked.substr(0, 80) + " where srand(" + std::to_string(seed) + ") draws " +
+             drawn.substr(0, 80);
     }
   }
   return std::nullopt;

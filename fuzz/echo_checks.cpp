@@ -70,7 +70,7 @@ std::optional<std::string> firstEchoViolation(const Session& echoed, const Sessi
   }
   const auto expected = withLinesEchoed(echoed, unechoed.output);
   if (!expected) {
-    return std::string("--echo: an input line was read out of order");
+    return std::string("--echo: an input line is missing, or out of place");
   }
   if (!text::same(*expected, echoed.output)) {
     return "--echo: the output is not the output without it with each line read put back where "
