@@ -47,9 +47,16 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY
 mkdir -p "$WINEPREFIX"
-# As in scripts/windows.sh: wine's services start once, on /dev/null, and
-# stop at the end.
-"$wineserver" -p || true  # one may already be running for this prefix
+# The first wine program after a server starts launches wine's services, and
+# they inherit its standard streams: a session that started them would share
+# its output pipe with them, and end empty or not at all. So the server is
+# our own and persistent (one left by an earlier step, which would exit
+# whenever wine is idle for three seconds, as it is while the other editions
+# run, is stopped first), and wineboot starts the services on /dev/null
+# before any session.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+"$wineserver" -p
 trap '"$wineserver" -k || true' EXIT
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 
