@@ -3,10 +3,12 @@
 
 #include "answer_tokens.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "twos_complement.h"
+#include "model/twos_complement.h"
 
 namespace {
 
@@ -96,17 +98,30 @@ std::string overflowReply(char letter, const Question& question) {
   }
 }
 
+// The answer followed by more characters, so that the word runs past the
+// longest one the reader keeps: the parameter picks what is added and how
+// many characters past the limit the word ends.
+std::string pastTheLimit(std::string answer, unsigned char parameter) {
+  const char fills[] = {'0', '1', 'x', answer.empty() ? '0' : answer.back()};
+  const std::size_t length = std::max(answer.size(), kLongestWord) + 1 + parameter / 4 % 8;
+  answer.resize(length, fills[parameter % 4]);
+  return answer;
+}
+
 }  // namespace
 
 bool isAnswerToken(char letter) {
-  return std::string_view("RFZLSPMO").find(letter) != std::string_view::npos;
+  return std::string_view("RFZLSPMOX").find(letter) != std::string_view::npos;
 }
 
 bool takesParameter(char letter) {
-  return letter == 'F';
+  return letter == 'F' || letter == 'X';
 }
 
 std::string answerFor(char letter, unsigned char parameter, const Question& question) {
+  if (letter == 'X') {
+    return pastTheLimit(question.right, parameter);
+  }
   switch (question.kind) {
     case QuestionKind::kCa2ToDecimal:
       return decimalAnswer(letter, parameter, question);

@@ -12,6 +12,8 @@
 //   @L  one bit longer            @S  one bit shorter
 //   @P  the value plus one        @M  the value minus one
 //   @O  the other overflow reply (elsewhere, the right answer)
+//   @Xx the right answer and more characters after it, past the longest
+//       word the reader keeps (the byte x picks which and how many)
 //
 // For a decimal answer the bit changes are made to the pattern asked about
 // and the answer is the changed pattern's value. At the overflow question

@@ -14,14 +14,17 @@
 #include <vector>
 
 #include "answer_tokens.h"
-#include "dialogue/run.h"
+#include "command_line.h"
 #include "number/random_generator.h"
 
 namespace {
 
 constexpr std::time_t kPinnedTime = 1000;
 
+bool clockWasRead = false;
+
 std::time_t pinnedClock() {
+  clockWasRead = true;
   return kPinnedTime;
 }
 
@@ -154,7 +157,7 @@ class KeyboardBuffer : public std::streambuf {
   // Types the next typed byte, or the answer the next token names.
   void typeNext() {
     const std::string_view typed = keyboard_.typed.substr(typedRead_);
-    if (typed.size() < 2 || typed[0] != '@' || !isAnswerToken(typed[1])) {
+    if (!keyboard_.tokens || typed.size() < 2 || typed[0] != '@' || !isAnswerToken(typed[1])) {
       keys_ += typed[0];
       ++typedRead_;
       return;
@@ -180,14 +183,22 @@ class KeyboardBuffer : public std::streambuf {
 
 }  // namespace
 
-Session runSession(const Keyboard& keyboard, const Screen& screen) {
+Session runSession(const Keyboard& keyboard, const Mode& mode, const Screen& screen) {
+  clockWasRead = false;
   ScreenBuffer display(screen);
   KeyboardBuffer keys(keyboard, display);
   std::istream in(&keys);
   std::ostream out(&display);
   Session session;
   std::ostringstream errors;
-  session.status = run(in, out, errors, generator::Generator(pinnedClock));
+  const std::vector<std::string> arguments = argumentsOf(mode);
+  std::vector<const char*> argv{"velmora"};
+  for (const std::string& argument : arguments) {
+    argv.push_back(argument.c_str());
+  }
+  session.status =
+      velmoraMain(static_cast<int>(argv.size()), argv.data(), in, out, errors, false, pinnedClock);
+  session.clockRead = clockWasRead;
   session.errors = errors.str();
   session.output = std::move(display.written());
   session.consumed = keys.consumed();

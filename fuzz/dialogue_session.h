@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // One whole dialogue run in process on a keyboard and a screen made of
-// memory, with a fresh generator on a pinned clock, so that the same bytes
-// always give the same session. Either end can be made to fail.
+// memory, with the command line's options and a fresh generator on a pinned
+// clock that notes being read (under --seed it must not be), so that the same
+// bytes always give the same session. Either end can be made to fail.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line_mode.h"
 #include "transcript.h"
 
 struct Keyboard {
@@ -20,6 +22,8 @@ struct Keyboard {
   // Reading the key at this offset throws instead (offsets count the keys
   // the dialogue gets, with every token already replaced).
   std::optional<std::size_t> throwAt;
+  // Whether '@' and a letter name an answer; off, every byte is a key.
+  bool tokens = true;
 };
 
 struct Screen {
@@ -48,8 +52,10 @@ struct Session {
   // Bytes left in the screen's buffer at the end: never flushed, or, after
   // a failed write, written since.
   std::size_t leftInBuffer = 0;
+  // Whether the dialogue read the clock.
+  bool clockRead = false;
 
   bool operator==(const Session&) const = default;
 };
 
-Session runSession(const Keyboard& keyboard, const Screen& screen = {});
+Session runSession(const Keyboard& keyboard, const Mode& mode, const Screen& screen = {});

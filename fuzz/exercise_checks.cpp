@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/twos_complement.h"
 #include "procedure_checks.h"
 #include "procedures.h"
 #include "questions.h"
 #include "text_search.h"
-#include "twos_complement.h"
 
 namespace {
 

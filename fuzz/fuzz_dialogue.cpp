@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// libFuzzer target: the fuzzer's bytes are the keyboard, from the welcome
+// libFuzzer target: the fuzzer's first bytes may choose the command line
+// (command_line_mode.h), and the rest are the keyboard, from the welcome
 // line through every menu, screen and exercise. Each input is run plainly,
 // again on a buffered screen, then with a screen that fails part way and
 // with a keyboard that throws part way; every run must keep the properties
@@ -15,7 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "command_line_mode.h"
 #include "dialogue_session.h"
+#include "drawn_questions.h"
+#include "echo_checks.h"
 #include "output_properties.h"
 
 namespace {
@@ -46,15 +50,46 @@ bool isOneErrorLine(const std::string& errors, std::string_view start) {
   return errors.starts_with(start) && errors.find('\n') == errors.size() - 1;
 }
 
-void checkPlainSession(const Session& session) {
+void expectNo(const std::optional<std::string>& violation) {
+  if (violation) {
+    expect(false, *violation);
+  }
+}
+
+void checkEnding(const Session& session) {
   expect(session.status == 0 || session.status == 1, "the status is 0 or 1");
   expect(session.status == 0 || session.consumed == session.keys.size(),
          "the status is 1 only when the whole input was read");
   expect(session.errors.empty(), "nothing goes to standard error");
   expect(!session.wroteAfterFailure, "no write fails");
-  if (const auto violation = firstOutputViolation({session.output, session.keys, session.peeks})) {
-    expect(false, *violation);
+}
+
+// The dialogue's output judged by the model, with the options it ran with
+// but --echo.
+void checkDialogue(const Session& session, const Mode& mode) {
+  const Transcript transcript{session.output, session.keys, session.peeks};
+  expectNo(firstOutputViolation(transcript));
+  if (mode.seed) {
+    expect(!session.clockRead, "under --seed the clock is never read");
+    expectNo(firstDrawViolation(transcript, *mode.seed));
   }
+}
+
+void checkPlainSession(const Session& session, const Mode& mode) {
+  checkEnding(session);
+  if (!mode.echo) {
+    checkDialogue(session, mode);
+    return;
+  }
+  // The same keys, with every answer token already typed, without --echo.
+  Mode unechoedMode = mode;
+  unechoedMode.echo = false;
+  Keyboard keys{session.keys, std::nullopt};
+  keys.tokens = false;
+  const Session unechoed = runSession(keys, unechoedMode);
+  checkEnding(unechoed);
+  expectNo(firstEchoViolation(session, unechoed));
+  checkDialogue(unechoed, unechoedMode);
 }
 
 Screen bufferedScreen() {
@@ -64,20 +99,20 @@ Screen bufferedScreen() {
 }
 
 // Run again on a buffered screen, the same input gives the same session.
-void checkRepeatedSession(std::string_view typed, const Session& plain) {
-  const Session again = runSession({typed, std::nullopt}, bufferedScreen());
+void checkRepeatedSession(const ModedInput& input, const Session& plain) {
+  const Session again = runSession({input.typed, std::nullopt}, input.mode, bufferedScreen());
   expect(again.leftInBuffer == 0, "everything written is flushed by the end");
   expect(again == plain, "the same input gives the same session");
 }
 
 // The screen fails after a number of bytes that the input's first bytes
 // choose; the next bytes choose how it fails and whether it buffers.
-void checkFailingScreen(std::string_view typed, const Session& plain) {
+void checkFailingScreen(std::string_view typed, const ModedInput& input, const Session& plain) {
   const std::size_t how = numberAt(typed, 2);
   Screen screen = how / 2 % 2 == 0 ? Screen{} : bufferedScreen();
   screen.failAt = numberAt(typed, 0) % plain.output.size();
   screen.failure = how % 2 == 0 ? Screen::Failure::kShortWrite : Screen::Failure::kThrow;
-  const Session failed = runSession({typed, std::nullopt}, screen);
+  const Session failed = runSession({input.typed, std::nullopt}, input.mode, screen);
   expect(failed.status == 2, "a failing write ends the dialogue with status 2");
   expect(!failed.wroteAfterFailure && failed.leftInBuffer == 0,
          "nothing is written after a failing write");
@@ -89,11 +124,14 @@ void checkFailingScreen(std::string_view typed, const Session& plain) {
 }
 
 // The keyboard throws at an offset that the input's next bytes choose.
-void checkThrowingKeyboard(std::string_view typed, const Session& plain) {
+void checkThrowingKeyboard(std::string_view typed, const ModedInput& input, const Session& plain) {
   const std::size_t throwAt = numberAt(typed, 4) % (plain.keys.size() + 1);
-  const Session failed = runSession({typed, throwAt}, bufferedScreen());
-  // The plain run looked at the byte at `consumed` (or met the end there).
-  const bool reachesThrow = plain.status == 1 || throwAt <= plain.consumed;
+  const Session failed = runSession({input.typed, throwAt}, input.mode, bufferedScreen());
+  // The plain run looked at every key up to the last one it peeked at (the
+  // end of input included). Not always the one at `consumed`: under --echo
+  // whole lines are taken at once, and a dialogue that quits at the end of
+  // one never looks past it.
+  const bool reachesThrow = !plain.peeks.empty() && throwAt <= plain.peeks.back().key;
   if (!reachesThrow) {
     expect(failed == plain, "a keyboard that throws past the last read changes nothing");
     return;
@@ -117,10 +155,11 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view typed(reinterpret_cast<const char*>(data), size);
-  const Session plain = runSession({typed, std::nullopt});
-  checkPlainSession(plain);
-  checkRepeatedSession(typed, plain);
-  checkFailingScreen(typed, plain);
-  checkThrowingKeyboard(typed, plain);
+  const ModedInput input = modeAt(typed);
+  const Session plain = runSession({input.typed, std::nullopt}, input.mode);
+  checkPlainSession(plain, input.mode);
+  checkRepeatedSession(input, plain);
+  checkFailingScreen(typed, input, plain);
+  checkThrowingKeyboard(typed, input, plain);
   return 0;
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "exercise_checks.h"
+#include "model/twos_complement.h"
 #include "procedure_checks.h"
 #include "screen_checks.h"
 #include "text_search.h"
-#include "twos_complement.h"
 
 namespace {
 

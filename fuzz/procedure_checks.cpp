@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
+#include "model/twos_complement.h"
 #include "procedures.h"
 #include "text_search.h"
-#include "twos_complement.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "procedures.h"
 
-#include "twos_complement.h"
+#include "model/twos_complement.h"
 
 namespace procedure {
 

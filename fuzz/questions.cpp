@@ -5,8 +5,8 @@
 
 #include <utility>
 
+#include "model/twos_complement.h"
 #include "text_search.h"
-#include "twos_complement.h"
 
 namespace {
 
@@ -133,6 +133,6 @@ bool isRightAnswer(const Question& question, std::string_view typed) {
       return number && text::same(std::to_string(*number), question.right);
     }
     default:
-      return text::same(typed, question.right);
+      return typed.size() <= kLongestWord && text::same(typed, question.right);
   }
 }

@@ -43,6 +43,11 @@ struct Question {
 // if an exercise question ends there.
 std::optional<Question> questionEndingAt(const Transcript& transcript, std::size_t promptEnd);
 
+// The longest word Velmora's reader keeps whole: a bit-string answer longer
+// than this is never right, whatever its first characters. (A decimal answer
+// is read as a number, which may have any number of leading zeros.)
+inline constexpr std::size_t kLongestWord = 1024;
+
 // Whether Velmora should take `typed` (the word its reader got) as right.
 bool isRightAnswer(const Question& question, std::string_view typed);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line_mode.h"
 #include "dialogue_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -46,8 +47,13 @@ int main(int argc, char** argv) {
     for (const auto& file : filesUnder(args[i])) {
       const std::string typed = contentsOf(file);
       if (print) {
-        const Session session = runSession({typed, std::nullopt});
-        std::cout << session.output << "\n[status " << session.status << "]" << std::endl;
+        const ModedInput input = modeAt(typed);
+        const Session session = runSession({input.typed, std::nullopt}, input.mode);
+        std::cout << "[velmora";
+        for (const std::string& argument : argumentsOf(input.mode)) {
+          std::cout << ' ' << argument;
+        }
+        std::cout << "]\n" << session.output << "\n[status " << session.status << "]" << std::endl;
       }
       LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(typed.data()), typed.size());
     }

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/twos_complement.h"
 #include "procedure_checks.h"
 #include "procedures.h"
 #include "text_search.h"
-#include "twos_complement.h"
 
 namespace {
 

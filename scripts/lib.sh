@@ -62,7 +62,15 @@ start_wine() {
   export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
   unset DISPLAY
   mkdir -p "$WINEPREFIX"
-  "$wineserver" -p || true # one may already be running for this prefix
+  # The first wine program after a server starts launches wine's services, and
+  # they inherit its standard streams: a session that started them would share
+  # its output pipe with them, and end empty or not at all. So the server is
+  # our own and persistent (one left by an earlier step, which would exit
+  # whenever wine is idle for three seconds, is stopped first), and wineboot
+  # starts the services on /dev/null before any session.
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
+  "$wineserver" -p
   trap '"$wineserver" -k || true' EXIT
   "$wine" wineboot --init </dev/null >/dev/null 2>&1
 }

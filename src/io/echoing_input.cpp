@@ -3,6 +3,7 @@
 
 #include "io/echoing_input.h"
 
+#include <exception>
 #include <ostream>
 
 #include "io/stream_errors.h"
@@ -25,14 +26,14 @@ EchoingInput::int_type EchoingInput::underflow() {
 }
 
 void EchoingInput::echo() {
-  // A failed echo is a failed write, whatever the stream calls it: the
-  // reader would otherwise take it for a failed read.
+  // A failed echo is a failed write, whatever the stream or its buffer
+  // throws: the reader would otherwise take it for a failed read.
   try {
     echo_ << line_;
     if (line_.back() != '\n') {
       echo_ << '\n';
     }
-  } catch (const std::ios::failure& failure) {
+  } catch (const std::exception& failure) {
     throw WriteFailed{failure.what()};
   }
 }

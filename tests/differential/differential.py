@@ -29,37 +29,59 @@ import sessions as generator
 HERE = Path(__file__).resolve().parent
 
 
-def run_process(command, arguments, stdin):
-    done = subprocess.run(command + arguments, input=stdin, stdout=subprocess.PIPE,
-                          stderr=subprocess.DEVNULL, timeout=120, check=False)
+def run_process(command, arguments, stdin, keep_errors=False):
+    try:
+        done = subprocess.run(command + arguments, input=stdin, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE if keep_errors else subprocess.DEVNULL,
+                              timeout=120, check=False)
+    except subprocess.TimeoutExpired as hung:
+        if not keep_errors:
+            raise
+        # A wine process whose pipes another process still holds never ends.
+        return None, hung.stdout or b"", b"no end within 120 s"
+    if keep_errors:
+        return done.returncode, done.stdout, done.stderr
     return done.returncode, done.stdout
 
 
-def run_processes(command, cases, jobs):
+def run_processes(command, cases, jobs, keep_errors=False):
     with ThreadPoolExecutor(jobs) as pool:
-        return list(pool.map(lambda case: run_process(command, *case), cases))
+        return list(pool.map(lambda case: run_process(command, *case, keep_errors), cases))
 
 
 # Velmora ends with 0, 1 or 2, and writes its welcome line or its worksheet
 # first unless it refuses its arguments (status 2). Any other status, or no
-# output at all with another status, under wine is wine failing around it
-# (each seen once in a thousand sessions on a loaded machine), so such a
-# session is run again, twice at most; a failure that comes back every time
-# is still reported as a difference.
+# output at all with another status, under wine is wine failing around it, so
+# such a session is run again, twice at most; a failure that comes back every
+# time is still reported as a difference. Every rerun is listed, with what
+# went wrong and the last thing wine said, so that a fault of velmora.exe
+# that shows only now and then is seen even when its rerun passes.
 WINE_ATTEMPTS = 3
 
 
-def run_under_wine(command, cases, jobs, tally):
-    results = run_processes(command, cases, jobs)
+def wine_failure(status, output, errors):
+    """Why a Windows session looks like wine failing around it, or None."""
+    if status in (0, 1, 2) and (output or status == 2):
+        return None
+    said = [line.strip() for line in errors.decode(errors="replace").splitlines() if line.strip()]
+    reason = ("no end" if status is None else f"status {status}") + (
+        ", no output" if not output else "")
+    return reason + (f", wine said \"{said[-1][:200]}\"" if said else ", nothing on standard error")
+
+
+def run_under_wine(command, cases, jobs, tally, first):
+    results = run_processes(command, cases, jobs, keep_errors=True)
     for _ in range(WINE_ATTEMPTS - 1):
-        failed = [i for i, (status, output) in enumerate(results)
-                  if status not in (0, 1, 2) or (not output and status != 2)]
+        failed = [(i, reason) for i, result in enumerate(results)
+                  if (reason := wine_failure(*result)) is not None]
         if not failed:
             break
-        tally.wine_reruns += len(failed)
-        for i, result in zip(failed, run_processes(command, [cases[i] for i in failed], jobs)):
+        for i, reason in failed:
+            tally.wine_reruns.append(f"session {first + i}: {reason}")
+        reruns = run_processes(command, [cases[i] for i, _ in failed], jobs, keep_errors=True)
+        for (i, _), result in zip(failed, reruns):
             results[i] = result
-    return results
+    return [(status, output) for status, output, _ in results]
 
 
 # velmora.exe keeps the C runtime's text mode on both streams, as the README
@@ -111,7 +133,8 @@ BATCH = 2000
 class Tally:
     def __init__(self):
         self.sessions = self.seeded = self.exercises = self.right = self.sheets = 0
-        self.on_windows = self.differences = self.wine_reruns = 0
+        self.on_windows = self.differences = 0
+        self.wine_reruns = []
         self.seconds = {}
 
     def timed(self, edition, action):
@@ -131,7 +154,7 @@ def compare_batch(options, first, cases, tally, out):
     on_windows = cases[: max(0, options.windows_count - first)] if options.windows else []
     if on_windows:
         editions["windows"] = tally.timed("Windows under wine", lambda: run_under_wine(
-            [options.wine, options.windows], on_windows, options.jobs, tally))
+            [options.wine, options.windows], on_windows, options.jobs, tally, first))
         # What the Linux binary says to the input as velmora.exe reads it.
         translated = [(arguments, as_text_mode_input(stdin)) for arguments, stdin in on_windows]
         changed = [i for i, case in enumerate(translated) if case != on_windows[i]]
@@ -158,6 +181,13 @@ def compare_batch(options, first, cases, tally, out):
     for _, output in editions["linux"]:
         tally.exercises += b"Inserire la risposta" in output or b"Inserire il risultato" in output
         tally.right += b"Risposta corretta" in output or b"Risultato corretto!" in output
+
+
+def reruns_text(reruns):
+    if not reruns:
+        return "none run again"
+    return (f"{len(reruns)} run again after wine failed around them: " + "; ".join(reruns[:5])
+            + (f"; and {len(reruns) - 5} more" if len(reruns) > 5 else ""))
 
 
 def main():
@@ -188,8 +218,7 @@ def main():
     print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
           f" --seed, {tally.sheets} of them worksheets, {tally.exercises} reaching an exercise's question, {tally.right} answering"
           f" one right), {tally.on_windows} of them under wine too"
-          f" ({tally.wine_reruns} run again after wine failed around them):"
-          f" {tally.differences} differences")
+          f" ({reruns_text(tally.wine_reruns)}): {tally.differences} differences")
     return 1 if tally.differences else 0
 
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "console/reader.h"
@@ -64,20 +66,36 @@ TEST(EchoingInput, NothingIsEchoedBeforeTheProgramReads) {
   EXPECT_EQ(screen.str(), "1\n");
 }
 
-// Output whose every write fails as a full disk's would.
+// Output whose every write fails as a full disk's would, with the console's
+// own exception or with whatever another stream buffer throws.
+template <typename Failure>
 class FullScreen : public std::streambuf {
  protected:
-  int_type overflow(int_type) override { throw WriteFailed{"No space left on device"}; }
+  int_type overflow(int_type) override { throw Failure(); }
 };
 
-TEST(EchoingInput, AFailedEchoIsAFailedWriteNotAFailedRead) {
+struct ConsoleFailure : WriteFailed {
+  ConsoleFailure() : WriteFailed{"No space left on device"} {}
+};
+
+struct SystemFailure : std::system_error {
+  SystemFailure() : std::system_error(ENOSPC, std::generic_category()) {}
+};
+
+template <typename Failure>
+void expectAFailedWrite() {
   std::istringstream source("1\n");
-  FullScreen full;
+  FullScreen<Failure> full;
   std::ostream screen(&full);
   screen.exceptions(std::ios::badbit);
   EchoingInput echoing(*source.rdbuf(), screen);
   std::istream in(&echoing);
   EXPECT_THROW(readWord(in), WriteFailed);
+}
+
+TEST(EchoingInput, AFailedEchoIsAFailedWriteNotAFailedRead) {
+  expectAFailedWrite<ConsoleFailure>();
+  expectAFailedWrite<SystemFailure>();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/twos_complement.h"
 #include "number/number.h"
 #include "support/dialogue.h"
 #include "support/numbers.h"
@@ -124,21 +125,6 @@ TEST(Subtraction, ComplementFlipsEveryCharacter) {
   EXPECT_EQ(operand("1010").Complemento(), "0101");
 }
 
-// Column i receives a carry when the bits to its right overflow into it.
-std::string expectedCarryRow(std::int64_t x, std::int64_t y, int width) {
-  std::string row;
-  for (int i = 0; i < width; ++i) {
-    const int position = width - 1 - i;
-    const std::uint64_t mask = (std::uint64_t{1} << position) - 1;
-    const bool carried =
-        ((static_cast<std::uint64_t>(x) & mask) + (static_cast<std::uint64_t>(y) & mask)) >>
-            position !=
-        0;
-    row += carried ? '1' : '*';
-  }
-  return row;
-}
-
 void checkEveryPair(int width) {
   const std::int64_t half = std::int64_t{1} << (width - 1);
   for (std::int64_t x = -half; x < half; ++x) {
@@ -169,7 +155,9 @@ TEST(ArithmeticExhaustive, EveryPairOfFourBitOperands) {
       const Number a = operand(twosComplement(x, 4));
       const Number b = operand(twosComplement(y, 4));
       const std::string block = printedBy([&] { a + b; });
-      ASSERT_EQ(carryRowOf(block), expectedCarryRow(x, y, 4)) << x << " + " << y;
+      ASSERT_EQ(carryRowOf(block),
+                reference::columnSum(twosComplement(x, 4), twosComplement(y, 4)).carries)
+          << x << " + " << y;
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "model/c_library_rand.h"
+
 namespace {
 
 // Values glibc's rand() gives after srand(seed), fixed so that every
@@ -42,6 +44,24 @@ TEST(GlibcRandom, MatchesTheCLibraryOverManySeedsAndDraws) {
     ASSERT_EQ(ours.next(), std::rand()) << "seed " << seed;
   }
 }
+
+// The fuzz target rebuilds --seed's exercises from the reference model's
+// own copy of the generator, which must be the C library's too.
+TEST(GlibcRandom, TheReferenceModelMatchesTheCLibrary) {
+  for (unsigned seed : {0u, 1u, 2u, 12345u, 2147483647u, 2147483648u, 4294967295u}) {
+    std::srand(seed);
+    reference::CLibraryRand model(seed);
+    for (int i = 0; i < 1000; ++i) {
+      ASSERT_EQ(model.next(), std::rand()) << "seed " << seed << ", draw " << i;
+    }
+  }
+}
 #endif
+
+TEST(GlibcRandom, TheReferenceModelSeedsZeroAsOne) {
+  reference::CLibraryRand zero(0);
+  EXPECT_EQ(zero.next(), 1804289383);
+  EXPECT_EQ(zero.next(), 846930886);
+}
 
 }  // namespace

@@ -4,9 +4,11 @@
 // Small builders the number and exercise tests share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "model/twos_complement.h"
 #include "number/number.h"
 
 // A Number with only its width set, for calling conversions on.
@@ -16,12 +18,8 @@ inline Number ofWidth(int width) {
   return number;
 }
 
-// The n-bit two's-complement form of value, computed independently of Number.
+// The n-bit two's-complement form of value, from the reference model that
+// the fuzz target judges the dialogue with, not from Number.
 inline std::string twosComplement(std::int64_t value, int width) {
-  std::string bits;
-  const auto pattern = static_cast<std::uint64_t>(value);
-  for (int i = width - 1; i >= 0; --i) {
-    bits += ((pattern >> i) & 1U) != 0 ? '1' : '0';
-  }
-  return bits;
+  return reference::patternOf(value, static_cast<std::size_t>(width));
 }

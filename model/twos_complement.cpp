@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "twos_complement.h"
+#include "model/twos_complement.h"
 
 #include <algorithm>
 

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
+#include "command_line_mode.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr char kEcho = 0x01;
+constexpr char kSeed = 0x02;
+constexpr char kSeedAndEcho = 0x03;
+
+constexpr std::array<std::uint32_t, 4> kFavouredSeeds{0, 1, 2147483648u, 4294967295u};
+std::uint32_t seedAt(std::string_view& rest) {
+  if (rest.empty()) {
+    return 0;
+  }
+  const auto choice = static_cast<unsigned char>(rest[0]) % 8u;
+  rest.remove_prefix(1);
+  if (choice < kFavouredSeeds.size()) {
+    return kFavouredSeeds[choice];
+  }
+  std::uint32_t seed = 0;
+  for (std::size_t i = 4; i-- > 0;) {
+    seed = seed << 8 | (i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u);
+  }
+  rest.remove_prefix(std::min<std::size_t>(4, rest.size()));
+  return seed;
+}
+
+}  // namespace
+
+ModedInput modeAt(std::string_view input) {
+  if (input.empty() || input[0] < kEcho || input[0] > kSeedAndEcho) {
+    return {Mode{}, input};
+  }
+  const char selector = input[0];
+  std::string_view rest = input.substr(1);
+  Mode mode;
+  mode.echo = selector == kEcho || selector == kSeedAndEcho;
+  if (selector == kSeed || selector == kSeedAndEcho) {
+    mode.seed = seedAt(rest);
+  }
+  return {mode, rest};
+}
+
+std::vector<std::string> argumentsOf(const Mode& mode) {
+  std::vector<std::string> arguments;
+  if (mode.echo) {
+    arguments.emplace_back("--echo");
+  }
+  if (mode.seed) {
+    arguments.push_back("--seed=" + std::to_string(*mode.seed));
+  }
+  return arguments;
+}
