@@ -89,7 +89,7 @@ make_windows() {
   mkdir -p "$folder/licenses"
   "$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")" \
     -o "$folder/velmora.exe" "$build/velmora.exe"
-  crlf doc/windows/LEGGIMI.txt "$folder/LEGGIMI.txt"
+  crlf manual/windows/LEGGIMI.txt "$folder/LEGGIMI.txt"
   crlf LICENSE "$folder/LICENSE.txt"
   # velmora.exe links GCC's C++ runtime and mingw-w64's start-up code and
   # threads statically: their licences as Debian ships them travel with it.
