@@ -12,6 +12,8 @@
 #                         clang-release or sanitizers
 #   libcxx                the suite with clang and libc++
 #   windows               velmora.exe and the suite for Windows, run under wine
+#   aarch64               velmora and the suite for 64-bit ARM Linux, static,
+#                         run under qemu-user
 #   web                   the browser edition's site, in build-web/site/
 #   web-test [ARGS]       every browser test of the site, in Chromium
 #   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
@@ -121,13 +123,13 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
-  libcxx | windows | web | web-test | web-bench | bench | fuzz | mutants | differential | \
+  libcxx | windows | aarch64 | web | web-test | web-bench | bench | fuzz | mutants | differential | \
     release | release-check | lint | check-bare-debian)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
-      "variant libcxx windows web web-test web-bench differential package release" \
+      "variant libcxx windows aarch64 web web-test web-bench differential package release" \
       "release-check bench fuzz mutants lint check-bare-debian (see the top of build.sh)" >&2
     exit 2
     ;;

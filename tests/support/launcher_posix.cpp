@@ -56,6 +56,33 @@ std::vector<std::string> environmentFor(const Command& command) {
   return merged;
 }
 
+// The ELF machine field of the program at `path`, or 0 when it is no ELF file.
+unsigned machineOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[20] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header) ||
+      std::memcmp(header, "\x7f" "ELF", 4) != 0) {
+    return 0;
+  }
+  const bool littleEndian = header[5] == 1;
+  return littleEndian ? header[18] | header[19] << 8U : header[19] | header[18] << 8U;
+}
+
+// A cross-built test runs under the emulator CTest starts it with (say
+// qemu-aarch64), and so must a cross-built program it starts: this kernel
+// runs it only where binfmt_misc hands it to the emulator, which a container
+// or a build machine rarely has. Host programs, such as /bin/sh, run as they
+// are. (The emulator shows the test's own file as /proc/self/exe.)
+std::vector<std::string> throughEmulator(std::vector<std::string> argv) {
+#ifdef VELMORA_TEST_EMULATOR
+  if (!argv.empty() && machineOf(argv.front()) != 0 &&
+      machineOf(argv.front()) == machineOf("/proc/self/exe")) {
+    argv.insert(argv.begin(), VELMORA_TEST_EMULATOR);
+  }
+#endif
+  return argv;
+}
+
 // The pointers execve wants, into strings that outlive the call.
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -71,7 +98,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 struct Prepared {
   explicit Prepared(const Command& command)
       : command(command),
-        argvStrings(command.argv),
+        argvStrings(throughEmulator(command.argv)),
         environmentStrings(environmentFor(command)),
         argv(pointersTo(argvStrings)),
         environment(pointersTo(environmentStrings)) {
