@@ -27,6 +27,7 @@
 #   mutants [all]         the mutation check (tens of minutes; by hand)
 #   lint                  the formatting check
 #   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
+#   check-linux-archives  the Linux archives' static programs on a bare Debian 11
 #
 # Builds use as many jobs as there are cores. VELMORA_WERROR=ON makes
 # warnings errors, as CI does.
@@ -124,13 +125,14 @@ case "$task" in
     (cd "$build" && cpack)
     ;;
   libcxx | windows | aarch64 | web | web-test | web-bench | bench | fuzz | mutants | differential | \
-    release | release-check | lint | check-bare-debian)
+    release | release-check | lint | check-bare-debian | check-linux-archives)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
       "variant libcxx windows aarch64 web web-test web-bench differential package release" \
-      "release-check bench fuzz mutants lint check-bare-debian (see the top of build.sh)" >&2
+      "release-check bench fuzz mutants lint check-bare-debian check-linux-archives" \
+      "(see the top of build.sh)" >&2
     exit 2
     ;;
 esac

@@ -21,7 +21,8 @@
 #   lint     clang-format
 #   release  the release files: the package, mingw-w64's and the ARM cross g++,
 #            the icon's tools, zip and git
-#   release-check  also lintian, reuse, diffoscope and man, which check them
+#   release-check  also lintian, reuse, diffoscope, man, unzip and qemu-user,
+#            which check them
 #   bare-debian  debootstrap, with which check-bare-debian makes its roots, and
 #            qemu-user-static, which runs the ARM program inside one
 # As root it runs apt-get; otherwise sudo apt-get. Without either, or without
@@ -138,6 +139,8 @@ for mode in "$@"; do
       has reuse || need reuse "reuse, which checks that every file states its licence"
       has diffoscope || need diffoscope-minimal "diffoscope, which shows how two builds differ"
       has man || need man-db "man, which shows the packaged manual pages"
+      has unzip || need unzip "unzip, which opens the Windows zip"
+      has qemu-aarch64 || need qemu-user "qemu-user, which runs the ARM program"
       ;;
     bare-debian)
       has debootstrap || need debootstrap "debootstrap"
