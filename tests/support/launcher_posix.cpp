@@ -60,12 +60,13 @@ std::vector<std::string> environmentFor(const Command& command) {
 unsigned machineOf(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   unsigned char header[20] = {};
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header) ||
-      std::memcmp(header, "\x7f" "ELF", 4) != 0) {
+  if (!file.read(reinterpret_cast<char*>(header), static_cast<std::streamsize>(sizeof header)) ||
+      std::memcmp(header, "\177ELF", 4) != 0) {
     return 0;
   }
-  const bool littleEndian = header[5] == 1;
-  return littleEndian ? header[18] | header[19] << 8U : header[19] | header[18] << 8U;
+  const unsigned low = header[5] == 1 ? header[18] : header[19];  // 1: little-endian
+  const unsigned high = header[5] == 1 ? header[19] : header[18];
+  return low | high << 8U;
 }
 
 // A cross-built test runs under the emulator CTest starts it with (say
