@@ -9,9 +9,9 @@
 # shows both packaged manual pages with man -l; checks the Windows zip's
 # readme and program resources, that the Linux programs are static and run,
 # and that every archived file has mode 0644 or 0755 as it should; as root,
-# runs the Linux archives on a bare Debian 11 (check-linux-archives). First,
-# the quick checks: that every file of the tree states its licence (reuse
-# lint), and the workflows.
+# where check-linux-archives has downloaded its Debian 11 root, runs the
+# Linux archives on it. First, the quick checks: that every file of the tree
+# states its licence (reuse lint), and the workflows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh release-check web
@@ -125,11 +125,13 @@ tar -xzOf "$one/velmora-$version.tar.gz" "velmora-$version/cmake/source-date" >"
 grep -qx "$(git -C "${clones[0]}" log -1 --format=%ct)" "$work/source-date" ||
   { echo "cmake/source-date in the source archive: $(cat "$work/source-date")" >&2; exit 1; }
 
-if [ "$(id -u)" -eq 0 ]; then
+# Downloading the Debian 11 root takes some minutes, so it is done by hand
+# (sh build.sh check-linux-archives); once it is there, every check uses it.
+if [ "$(id -u)" -eq 0 ] && [ -x "$top/build-bullseye/pristine/bin/sh" ]; then
   echo "== the Linux archives on a bare Debian 11"
   (cd "${clones[0]}" && sh build.sh check-linux-archives "$top/build-bullseye")
 else
-  echo "== not root: the Linux archives were not run on a bare Debian 11 (sh build.sh check-linux-archives)"
+  echo "== no Debian 11 root in build-bullseye/: sh build.sh check-linux-archives (as root) runs the Linux archives on one"
 fi
 
 echo "The release checks passed."

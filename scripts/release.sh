@@ -85,7 +85,7 @@ crlf() {
 normalise_modes() {
   find "$1" -type d -exec chmod 0755 {} +
   find "$1" -type f -exec chmod 0644 {} +
-  find "$1" -type f \( -name velmora -o -name velmora.exe \) -exec chmod 0755 {} +
+  find "$1" -type f \( -path '*/bin/velmora' -o -name velmora.exe \) -exec chmod 0755 {} +
 }
 
 # tar.gz of one folder of $stage, named $2 inside the archive.
