@@ -422,7 +422,13 @@ bool blockedReadingInput(pid_t pid) {
   long number = -1;
   std::string descriptor;
   file >> number >> descriptor;
-  return file && number == SYS_read && descriptor == "0x0";
+#ifdef VELMORA_HOST_SYS_READ
+  // A child started through the emulator is in the host's read().
+  const bool reading = number == SYS_read || number == VELMORA_HOST_SYS_READ;
+#else
+  const bool reading = number == SYS_read;
+#endif
+  return file && reading && descriptor == "0x0";
 #else
   (void)pid;
   return false;
