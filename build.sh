@@ -12,6 +12,8 @@
 #                         clang-release or sanitizers
 #   libcxx                the suite with clang and libc++
 #   windows               velmora.exe and the suite for Windows, run under wine
+#   aarch64               velmora and the suite for 64-bit ARM Linux, static,
+#                         run under qemu-user
 #   web                   the browser edition's site, in build-web/site/
 #   web-test [ARGS]       every browser test of the site, in Chromium
 #   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
@@ -29,6 +31,7 @@
 #   lint                  the checks that read the sources (formatting,
 #                         shell scripts, the page's JavaScript)
 #   check-bare-debian     the README's commands on a bare Debian 12 (by hand)
+#   check-linux-archives  the Linux archives' static programs on a bare Debian 11
 #
 # Builds use as many jobs as there are cores, unless CMAKE_BUILD_PARALLEL_LEVEL
 # and CTEST_PARALLEL_LEVEL say otherwise; new build folders use Ninja where it
@@ -125,14 +128,15 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
-  libcxx | windows | web | web-test | web-bench | bench | fuzz | mutants | differential | \
-    release | release-check | lint | check-bare-debian | transcript)
+  libcxx | windows | aarch64 | web | web-test | web-bench | bench | fuzz | mutants | \
+    differential | release | release-check | lint | check-bare-debian | check-linux-archives | \
+    transcript)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
-      "variant libcxx windows web web-test web-bench differential package release" \
-      "release-check bench fuzz mutants transcript lint check-bare-debian" \
+      "variant libcxx windows aarch64 web web-test web-bench differential package release" \
+      "release-check bench fuzz mutants transcript lint check-bare-debian check-linux-archives" \
       "(see the top of build.sh)" >&2
     exit 2
     ;;

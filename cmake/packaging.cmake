@@ -40,25 +40,31 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # What Debian wants in /usr/share/doc/velmora: the licence in its machine-
-# readable form and a changelog, both made from files of this tree. The
-# changelog's date is the build's, which SOURCE_DATE_EPOCH pins in a release.
+# readable form and a changelog with each release's points from NEWS.md; and
+# for the reader, README.md and NEWS.md. As Debian's dh_compress would, every
+# file there but the copyright is compressed (the changelog and NEWS always,
+# others above 4 kB: README.md).
 if(NOT WIN32)
+  include(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.cmake)
   # DEP-5 indents the text by one blank and writes an empty line as " .".
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
   string(STRIP "${license}" license)
   string(REPLACE "\n" "\n " license " ${license}")
   string(REPLACE "\n \n" "\n .\n" VELMORA_LICENSE_TEXT "${license}")
-  string(TIMESTAMP VELMORA_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
   set(doc_dir ${CMAKE_BINARY_DIR}/debian-doc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${doc_dir}/copyright @ONLY)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${doc_dir}/changelog @ONLY)
+  velmora_debian_changelog(${PROJECT_SOURCE_DIR}/NEWS.md ${doc_dir}/changelog)
+  configure_file(${PROJECT_SOURCE_DIR}/README.md ${doc_dir}/README.md COPYONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/NEWS.md ${doc_dir}/NEWS.md COPYONLY)
   set(package_docs ${doc_dir}/copyright)
   if(VELMORA_GZIP)
-    add_custom_command(OUTPUT ${doc_dir}/changelog.gz
-                       COMMAND ${VELMORA_GZIP} -9 -n -k -f ${doc_dir}/changelog
-                       DEPENDS ${doc_dir}/changelog VERBATIM)
-    add_custom_target(debian_changelog ALL DEPENDS ${doc_dir}/changelog.gz)
-    list(APPEND package_docs ${doc_dir}/changelog.gz)
+    foreach(doc changelog README.md NEWS.md)
+      add_custom_command(OUTPUT ${doc_dir}/${doc}.gz
+                         COMMAND ${VELMORA_GZIP} -9 -n -k -f ${doc_dir}/${doc}
+                         DEPENDS ${doc_dir}/${doc} VERBATIM)
+      list(APPEND package_docs ${doc_dir}/${doc}.gz)
+    endforeach()
+    add_custom_target(debian_docs ALL DEPENDS ${package_docs})
   endif()
   install(FILES ${package_docs} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velmora)
 endif()

@@ -215,7 +215,7 @@ grep -qx /usr/bin/velmora <<<"$files" || fail "no /usr/bin/velmora"
 # The manual pages, compressed or not: the English one always, the Italian
 # one where the sources have it.
 grep -qE '^/usr/share/man/man1/velmora\.1(\.gz)?$' <<<"$files" || fail "no manual page"
-if ls doc/*it*.1 doc/it/*.1 >/dev/null 2>&1; then
+if ls manual/*it*.1 manual/it/*.1 >/dev/null 2>&1; then
   grep -qE '^/usr/share/man/it/man1/velmora\.1(\.gz)?$' <<<"$files" || fail "no Italian manual page"
 fi
 session=$(printf '1 1 8 -5 4\n' | in_root "$installed" velmora) || fail "velmora's status $?"

@@ -11,16 +11,21 @@
 #   bench    also strace, with which the benchmark counts write calls
 #   fuzz     also clang with its sanitizer and libFuzzer runtimes, and llvm-cov
 #   libcxx   the test suite with clang and libc++ (GoogleTest built from source)
-#   windows  the test suite for Windows: mingw-w64, wine, GoogleTest's sources
+#   windows  the test suite for Windows: mingw-w64, wine, GoogleTest's sources,
+#            and rsvg-convert and icotool, which draw velmora.exe's icon
+#   aarch64  the test suite for 64-bit ARM: Debian's cross g++, run under qemu-user
 #   web      the browser edition: Emscripten, Node.js and npm, then the page's
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, and Node.js 20 where the machine's is older
 #   web-bench also Lighthouse, pinned by web/bench/package-lock.json
 #   lint     clang-format, shellcheck, and Node.js and npm for ESLint
 #            (pinned by web/package-lock.json)
-#   release  the release files: the package, mingw-w64's g++, zip and git
-#   release-check  also lintian, reuse, diffoscope and man, which check them
-#   bare-debian  debootstrap, with which check-bare-debian makes its roots
+#   release  the release files: the package, mingw-w64's and the ARM cross g++,
+#            the icon's tools, zip and git
+#   release-check  also lintian, reuse, diffoscope, man, unzip and qemu-user,
+#            which check them
+#   bare-debian  debootstrap, with which check-bare-debian makes its roots, and
+#            qemu-user-static, which runs the ARM program inside one
 # As root it runs apt-get; otherwise sudo apt-get. Without either, or without
 # apt, it stops with status 1 and says what to install.
 set -eu
@@ -83,6 +88,12 @@ need_release() {
   has git || need git "git, which archives the sources"
   has zip || need zip "zip, for the Windows archive"
   has x86_64-w64-mingw32-g++-posix || need g++-mingw-w64-x86-64-posix "mingw-w64's g++"
+  need_icon
+  has aarch64-linux-gnu-g++ || need g++-aarch64-linux-gnu "the cross g++ for 64-bit ARM"
+}
+need_icon() {
+  has rsvg-convert || need librsvg2-bin "rsvg-convert, which draws velmora.exe's icon"
+  has icotool || need icoutils "icotool, which packs velmora.exe's icon"
 }
 
 [ $# -gt 0 ] || set -- run
@@ -106,6 +117,12 @@ for mode in "$@"; do
       need_build; need_make; need_groff; need_gtest_sources
       has x86_64-w64-mingw32-g++-posix || need g++-mingw-w64-x86-64-posix "mingw-w64's g++"
       [ -x /usr/lib/wine/wine64 ] || need wine64 "wine"
+      need_icon
+      ;;
+    aarch64)
+      need_build; need_make; need_groff; need_gtest_sources
+      has aarch64-linux-gnu-g++ || need g++-aarch64-linux-gnu "the cross g++ for 64-bit ARM"
+      has qemu-aarch64 || need qemu-user "qemu-user, which runs the ARM tests"
       ;;
     web) need_web ;;
     browser)
@@ -130,10 +147,15 @@ for mode in "$@"; do
       has reuse || need reuse "reuse, which checks that every file states its licence"
       has diffoscope || need diffoscope-minimal "diffoscope, which shows how two builds differ"
       has man || need man-db "man, which shows the packaged manual pages"
+      has unzip || need unzip "unzip, which opens the Windows zip"
+      has qemu-aarch64 || need qemu-user "qemu-user, which runs the ARM program"
       ;;
-    bare-debian) has debootstrap || need debootstrap "debootstrap" ;;
+    bare-debian)
+      has debootstrap || need debootstrap "debootstrap"
+      has qemu-aarch64-static || need qemu-user-static "qemu-user-static, for the ARM program in a root"
+      ;;
     *)
-      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|web|browser|web-bench|lint|release|release-check|bare-debian]..." >&2
+      echo "usage: sh scripts/install-deps.sh [run|test|package|bench|fuzz|libcxx|windows|aarch64|web|browser|web-bench|lint|release|release-check|bare-debian]..." >&2
       exit 2
       ;;
   esac

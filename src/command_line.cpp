@@ -18,6 +18,31 @@
 
 namespace {
 
+// The examples as the system's own shell takes them. Windows has no printf,
+// and PowerShell, which it opens by default, starts no program of the current
+// folder without .\ and reads no file with <; type (an alias of Get-Content
+// there) and a pipe work in both PowerShell and cmd.
+#ifdef _WIN32
+#define VELMORA_EXAMPLES                                                        \
+  "  type risposte.txt | .\\velmora.exe --echo > esempio.txt\n"                 \
+  "             una dispensa: le risposte del file (per esempio 1 1 8 -5 4,\n"  \
+  "             la conversione di -5 su 8 bit) con domande e procedimenti\n"    \
+  "  .\\velmora.exe --seed=2026\n"                                              \
+  "             la stessa serie di esercizi per tutta la classe\n"              \
+  "  .\\velmora.exe --scheda=12 --seed=7 > scheda-7.txt\n"                      \
+  "             una scheda di 12 esercizi con le soluzioni, sempre la stessa\n" \
+  "             per il seme 7\n"
+#else
+#define VELMORA_EXAMPLES                                                        \
+  "  printf '1\\n1\\n8\\n-5\\n4\\n' | velmora --echo > esempio.txt\n"           \
+  "             una dispensa: la conversione di -5 su 8 bit, con le risposte\n" \
+  "  velmora --seed=2026\n"                                                     \
+  "             la stessa serie di esercizi per tutta la classe\n"              \
+  "  velmora --scheda=12 --seed=7 > scheda-7.txt\n"                             \
+  "             una scheda di 12 esercizi con le soluzioni, sempre la stessa\n" \
+  "             per il seme 7\n"
+#endif
+
 constexpr std::string_view kUsage =
     "Uso: velmora [--echo] [--seed=N]\n"
     "     velmora --scheda[=K] [--seed=N]\n"
@@ -43,14 +68,7 @@ constexpr std::string_view kUsage =
     "  --help     mostra questo aiuto ed esce\n"
     "  --version  mostra la versione ed esce\n"
     "\n"
-    "Esempi:\n"
-    "  printf '1\\n1\\n8\\n-5\\n4\\n' | velmora --echo > esempio.txt\n"
-    "             una dispensa: la conversione di -5 su 8 bit, con le risposte\n"
-    "  velmora --seed=2026\n"
-    "             la stessa serie di esercizi per tutta la classe\n"
-    "  velmora --scheda=12 --seed=7 > scheda-7.txt\n"
-    "             una scheda di 12 esercizi con le soluzioni, sempre la stessa\n"
-    "             per il seme 7\n"
+    "Esempi:\n" VELMORA_EXAMPLES
     "\n"
     "Stato di uscita:\n"
     "  0  e' stata scelta la voce per chiudere il programma\n"

@@ -46,11 +46,26 @@ if(CASE STREQUAL "help")
   run_velmora(--help)
   expect("status" "${status}" 0)
   expect("standard error" "${err}" "")
-  # The usage, its options and all three exit statuses.
-  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\]\n" "\n     velmora --scheda\\[=K\\] \\[--seed=N\\]\n"
-               "input standard" "\n  --echo "
-               "\n  --seed=N " "--echo > esempio.txt\n" "--seed=2026\n" "\n  --scheda\\[=K\\]\n"
-               "--scheda=12 --seed=7 > scheda-7.txt\n" "\n  --help "
+  # The usage, its options, examples that the system's shell runs (on Windows
+  # in both cmd and PowerShell: no printf, no <, the program named with .\)
+  # and all three exit statuses.
+  if(VELMORA MATCHES "\\.exe$")
+    set(examples "\n  type risposte.txt \\| \\.\\\\velmora\\.exe --echo > esempio\\.txt\n"
+                 "\n  \\.\\\\velmora\\.exe --seed=2026\n"
+                 "\n  \\.\\\\velmora\\.exe --scheda=12 --seed=7 > scheda-7\\.txt\n")
+    set(foreign "printf|velmora <|\n  velmora ")
+  else()
+    set(examples "\n  printf '1\\\\n1\\\\n8\\\\n-5\\\\n4\\\\n' \\| velmora --echo > esempio\\.txt\n"
+                 "\n  velmora --seed=2026\n"
+                 "\n  velmora --scheda=12 --seed=7 > scheda-7\\.txt\n")
+    set(foreign "velmora\\.exe|type ")
+  endif()
+  if(out MATCHES "${foreign}")
+    message(FATAL_ERROR "--help shows [${CMAKE_MATCH_0}], which this system's shell lacks:\n${out}")
+  endif()
+  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\]\n"
+               "\n     velmora --scheda\\[=K\\] \\[--seed=N\\]\n" "input standard" "\n  --echo "
+               "\n  --seed=N " "\n  --scheda\\[=K\\]\n" ${examples} "\n  --help "
                "\n  --version " "\n  0 " "\n  1 " "\n  2 " "\n$")
     if(NOT out MATCHES "${part}")
       message(FATAL_ERROR "--help output lacks [${part}]:\n${out}")

@@ -23,6 +23,12 @@ namespace {
 // the words only outgrow what the dialogue keeps, and memory goes unchecked.
 constexpr std::size_t kAddressSpaceLimit = 0;
 constexpr std::size_t kHuge = std::size_t{1} << 20;
+#elif defined(VELMORA_UNDER_EMULATOR)
+// A cross-built velmora under qemu-user reads each byte through emulated code,
+// too slowly for 128 MiB; the native suites check the memory bound of the same
+// code, and here the words still outgrow what the dialogue keeps.
+constexpr std::size_t kAddressSpaceLimit = std::size_t{64} << 20;
+constexpr std::size_t kHuge = std::size_t{1} << 20;
 #else
 constexpr std::size_t kAddressSpaceLimit = std::size_t{64} << 20;
 constexpr std::size_t kHuge = std::size_t{128} << 20;  // ones in a word: twice the limit

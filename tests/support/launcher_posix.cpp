@@ -56,6 +56,36 @@ std::vector<std::string> environmentFor(const Command& command) {
   return merged;
 }
 
+#ifdef VELMORA_TEST_EMULATOR
+// The ELF machine field of the program at `path`, or 0 when it is no ELF file.
+unsigned machineOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[20] = {};
+  if (!file.read(reinterpret_cast<char*>(header), static_cast<std::streamsize>(sizeof header)) ||
+      std::memcmp(header, "\177ELF", 4) != 0) {
+    return 0;
+  }
+  const unsigned low = header[5] == 1 ? header[18] : header[19];  // 1: little-endian
+  const unsigned high = header[5] == 1 ? header[19] : header[18];
+  return low | high << 8U;
+}
+#endif
+
+// A cross-built test runs under the emulator CTest starts it with (say
+// qemu-aarch64), and so must a cross-built program it starts: this kernel
+// runs it only where binfmt_misc hands it to the emulator, which a container
+// or a build machine rarely has. Host programs, such as /bin/sh, run as they
+// are. (The emulator shows the test's own file as /proc/self/exe.)
+std::vector<std::string> throughEmulator(std::vector<std::string> argv) {
+#ifdef VELMORA_TEST_EMULATOR
+  if (!argv.empty() && machineOf(argv.front()) != 0 &&
+      machineOf(argv.front()) == machineOf("/proc/self/exe")) {
+    argv.insert(argv.begin(), VELMORA_TEST_EMULATOR);
+  }
+#endif
+  return argv;
+}
+
 // The pointers execve wants, into strings that outlive the call.
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -71,7 +101,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 struct Prepared {
   explicit Prepared(const Command& command)
       : command(command),
-        argvStrings(command.argv),
+        argvStrings(throughEmulator(command.argv)),
         environmentStrings(environmentFor(command)),
         argv(pointersTo(argvStrings)),
         environment(pointersTo(environmentStrings)) {
@@ -394,7 +424,13 @@ bool blockedReadingInput(pid_t pid) {
   long number = -1;
   std::string descriptor;
   file >> number >> descriptor;
-  return file && number == SYS_read && descriptor == "0x0";
+#ifdef VELMORA_HOST_SYS_READ
+  // A child started through the emulator is in the host's read().
+  const bool reading = number == SYS_read || number == VELMORA_HOST_SYS_READ;
+#else
+  const bool reading = number == SYS_read;
+#endif
+  return file && reading && descriptor == "0x0";
 #else
   (void)pid;
   return false;
