@@ -18,6 +18,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { servePython } = require('./python_host');
+const { pageReady } = require('./page_driver');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -45,7 +46,7 @@ function copySite(subPath) {
 }
 
 async function firstPrompt(page) {
-  await page.evaluate(() => window.velmora.ready);
+  await pageReady(page);
   await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
 }
 
@@ -86,8 +87,8 @@ async function checkBytesOnFirstLoad(browser) {
     return await withPage(browser, async (page, context, problems) => {
       await page.goto(`${host.url}/`);
       await firstPrompt(page);
+      // The worker has fetched what it keeps before it controls the page.
       await offlineCopyReady(page);
-      await page.waitForTimeout(500);
       const bytes = host.received();
       console.log(`  bytes on the wire for a first visit: ${bytes}`);
       if (bytes > BYTE_BUDGET) problems.push(`${bytes} bytes, over the budget of ${BYTE_BUDGET}`);
