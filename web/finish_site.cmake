@@ -3,7 +3,9 @@
 #
 # The last step of the site, run as a script once every file is in SITE:
 # draws the icons, puts a gzipped copy beside every file, and writes the
-# service worker with the list of files it keeps and a hash of their contents.
+# service worker with the list of files it keeps (each with the start of its
+# SHA-256) and
+# a hash of their contents.
 # Everything written depends on the files' contents alone (gzip -n leaves out
 # names and times), so two builds of the same sources give the same bytes.
 #
@@ -52,7 +54,8 @@ foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
   if(NOT name MATCHES "\\.png$")
-    string(APPEND precache "\n  '${name}',")
+    string(SUBSTRING ${digest} 0 16 digest)
+    string(APPEND precache "\n  ['${name}', '${digest}'],")
   endif()
 endforeach()
 string(SHA256 VELMORA_CONTENT_HASH "${digests}")

@@ -6,7 +6,8 @@
 // unpacked here, so a server that compresses nothing still sends few bytes.
 // The WebAssembly is compiled while it arrives. The terminal's files (xterm.js
 // and its companions) come only for the terminal view: a phone, which starts
-// in the reading view, never waits for them. Until the first prompt
+// in the reading view, never waits for them. The page's own script comes
+// gzipped too, and runs once the document is parsed. Until the first prompt
 // #velmora-status shows the progress; when a file cannot load it says, in
 // Italian, what to do instead. Once the page is up, a service worker keeps a
 // copy of the site for visits with no network.
@@ -19,6 +20,7 @@
 
   const PROGRAM_SCRIPT = 'velmora.js';
   const PROGRAM = 'velmora.wasm';
+  const PAGE_SCRIPT = 'velmora-page.js';
   const TERMINAL_STYLE = 'xterm.css';
   const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
   // The page's own choice of its first view (see velmora-page.js).
@@ -191,6 +193,11 @@
   const progress = new Progress('Caricamento di Velmora');
   let program = null;
 
+  const parsed = new Promise((resolve) => {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', resolve);
+    else resolve();
+  });
+
   async function load() {
     if (location.protocol === 'file:') throw new Failure('file', location.href);
     if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
@@ -237,20 +244,26 @@
     });
   }
 
-  const ready = load().catch((error) => {
+  function showFailure(error) {
     showStatus(error instanceof Failure ? MESSAGES[error.kind] : MESSAGES.download,
       { failed: true });
     throw error;
-  });
+  }
+
+  const ready = load().catch(showFailure);
+  // The page's script, at once, to run where a script at the end of the body would.
+  const pageScript = location.protocol === 'file:' ? Promise.resolve() :
+    download(PAGE_SCRIPT, progress).then(async (source) => {
+      await parsed;
+      await runScript(source);
+    }).catch(showFailure);
+  pageScript.catch(() => {});
   if (!(READING_FIRST && window.matchMedia(READING_FIRST).matches)) terminal();
 
   // The loading message stays until the page has its first prompt. The page
-  // script, at the end of the body, may not have run yet when the program is
-  // in; the terminal's files, when they came with it, count too.
-  ready.then(async () => {
-    if (document.readyState === 'loading') {
-      await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve));
-    }
+  // script may not have run yet when the program is in; the terminal's files,
+  // when they came with it, count too.
+  Promise.all([ready, pageScript]).then(async () => {
     if (window.velmora && window.velmora.ready) await window.velmora.ready;
     if (terminalFiles) await terminalFiles;
     started = true;

@@ -322,9 +322,19 @@
     session.receive(encoder.encode(line));
   }
 
+  // One press of Enter may reach two handlers: Firefox follows the
+  // insertLineBreak it lets the page cancel with the form's submit. The
+  // first sends the line; the second, in the same task, sends nothing.
+  let enterTask = null;
+  function sendOnEnter() {
+    if (enterTask !== null) return;
+    enterTask = setTimeout(() => { enterTask = null; });
+    sendAnswer();
+  }
+
   page.form.addEventListener('submit', (event) => {
     event.preventDefault();
-    sendAnswer();
+    sendOnEnter();
   });
 
   page.answer.addEventListener('keydown', (event) => {
@@ -349,7 +359,7 @@
   page.answer.addEventListener('beforeinput', (event) => {
     if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
       event.preventDefault();
-      sendAnswer();
+      sendOnEnter();
     } else if (event.inputType === 'insertText' && event.data && /[\r\n]/.test(event.data)) {
       event.preventDefault();
       insertLines(event.data);
