@@ -75,6 +75,7 @@ need_web() {
   has node || need nodejs "Node.js"
   has npm || need npm "npm"
   has rsvg-convert || need librsvg2-bin "rsvg-convert, which draws the page's icons"
+  has zopfli || need zopfli "zopfli, which gzips the site's files smaller than gzip"
   npm_modes="$npm_modes $mode"
 }
 

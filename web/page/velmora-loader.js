@@ -106,6 +106,20 @@
 
   const packed = typeof DecompressionStream === 'function';
 
+  // What this visit fetched, for the service worker's first install: an
+  // engine that keeps no HTTP cache (or keeps it apart from the worker's)
+  // would otherwise download every file again. The worker checks each
+  // file's digest before it keeps it, and deletes this cache once active.
+  const INCOMING = `velmora ${new URL('./', location.href).href} incoming`;
+  const handedOver = [];
+  function handOver(url, response) {
+    // Only on a visit that no service worker serves yet.
+    if (typeof caches !== 'object' || !/^https?:$/.test(location.protocol) ||
+        !('serviceWorker' in navigator) || navigator.serviceWorker.controller) return;
+    const copy = response.clone();
+    handedOver.push(caches.open(INCOMING).then((cache) => cache.put(url, copy)).catch(() => {}));
+  }
+
   async function open(name, progress) {
     const url = packed ? `${name}.gz` : name;
     let response;
@@ -116,6 +130,7 @@
     }
     if (!response.ok) throw new Failure('download', `${url}: HTTP ${response.status}`);
     progress.expect(name, Number(response.headers.get('Content-Length')) || 0);
+    handOver(url, response);
     return { url, response };
   }
 
@@ -237,8 +252,9 @@
   }
 
   // After the first visit, the same files from the browser's own copy.
-  function keepForOffline() {
+  async function keepForOffline() {
     if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    await Promise.all(handedOver);
     navigator.serviceWorker.register('service-worker.js').catch((error) => {
       console.warn(`Velmora works online only: ${error.message}`);
     });

@@ -33,6 +33,8 @@ const PIN_CLOCK = 'Date.now = () => 1767225600000;';
 const SESSION = path.join(ROOT, 'tests', 'transcripts', 'addition_screen');
 // The files only the terminal view uses: a phone starts without them.
 const TERMINAL_FILES = ['xterm.css', 'xterm.js', 'addon-fit.js', 'xterm-pty.js'];
+// What velmora-loader.js fetches itself, as NAME.gz where the engine unpacks gzip.
+const LOADER_FETCHES = /^(velmora\.(js|wasm)|velmora-page\.js|xterm\.(js|css)|addon-fit\.js|xterm-pty\.js)(\.gz)?$/;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -138,7 +140,7 @@ async function offlineCopyReady(page) {
 // again what the page has), nothing fetched that this device does not use;
 // then, with the server gone, a reload opens the page and a whole session
 // runs. Returns the bytes of the visit as well.
-function checkFirstVisit(engine, site, device, figures) {
+function checkFirstVisit(engine, site, device, figures, notes) {
   return (async () => {
     const host = await servePython(site);
     const page = await engine.newPage(device);
@@ -151,18 +153,33 @@ function checkFirstVisit(engine, site, device, figures) {
       await waitForPrompt(page);
       const name = (request) => request.replace(/^\//, '').replace(/\?.*$/, '') || 'index.html';
       const before = host.requests().map(name);
+      // Whether the engine keeps an HTTP cache at all (WebKitGTK's automated
+      // MiniBrowser does not): a file fetched twice, the second time from the cache.
+      await page.evaluate(async () => {
+        for (const cache of ['default', 'force-cache']) {
+          await (await fetch('manifest.webmanifest?probe', { cache })).text();
+        }
+      });
+      const probed = host.requests().length;
+      const httpCache = probed - before.length === 1;
       releaseWorker();
       // The service worker installs (fetching what it keeps) before it controls the page.
       await offlineCopyReady(page);
-      const worker = host.requests().slice(before.length).map(name);
+      const worker = host.requests().slice(probed).map(name);
       figures[device] = host.received();
       const counts = new Map();
       for (const file of before) counts.set(file, (counts.get(file) || 0) + 1);
       for (const [file, count] of counts) {
         if (count > 1) problems.push(`${file} was asked for ${count} times before the first prompt`);
       }
+      // The loader hands over what it fetched; without an HTTP cache the
+      // worker must ask again for the rest (the document, its script and style).
       for (const file of new Set(worker)) {
-        if (counts.has(file)) problems.push(`the service worker asked again for ${file}`);
+        if (counts.has(file) && (httpCache || !LOADER_FETCHES.test(file))) {
+          problems.push(`the service worker asked again for ${file}`);
+        } else if (counts.has(file)) {
+          notes.push(`${file} asked again (no HTTP cache)`);
+        }
       }
       const packed = await page.evaluate(() => typeof DecompressionStream === 'function');
       for (const file of before) {
@@ -218,12 +235,13 @@ async function main() {
   const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
     .map((f) => f.slice(0, -3));
   const figures = {};
+  const notes = [];
   const cases = [];
   for (const device of ['desktop', 'phone']) {
     cases.push([`${engineName}.first_visit.${device}`, async () => {
       const fresh = await launch(engineName, {});
       try {
-        return await checkFirstVisit(fresh, site, device, figures);
+        return await checkFirstVisit(fresh, site, device, figures, notes);
       } finally {
         await fresh.close();
       }
@@ -265,6 +283,7 @@ async function main() {
     await engine.close();
     server.close();
   }
+  for (const note of new Set(notes)) console.log(`${engineName}: ${note}`);
   for (const [device, bytes] of Object.entries(figures)) {
     console.log(`${engineName}: bytes on the wire for a first visit, ${device}: ${bytes}`);
   }
