@@ -29,6 +29,11 @@ function(write_gzipped name)
     OUTPUT_FILE ${SITE}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# The page's comments are for its readers in the sources, not for the network.
+file(READ ${SITE}/index.html page)
+string(REGEX REPLACE "<!--[^>]*-->\n?" "" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
+
 set(worker service-worker.js)
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
 list(FILTER names EXCLUDE REGEX "\\.gz$")

@@ -323,18 +323,17 @@
   }
 
   // One press of Enter may reach two handlers: Firefox follows the
-  // insertLineBreak it lets the page cancel with the form's submit. The
-  // first sends the line; the second, in the same task, sends nothing.
-  let enterTask = null;
-  function sendOnEnter() {
-    if (enterTask !== null) return;
-    enterTask = setTimeout(() => { enterTask = null; });
-    sendAnswer();
+  // insertLineBreak it lets the page cancel with the form's submit, which
+  // then sends nothing. The next key, tap or edit starts a new press.
+  let submitFollows = false;
+  for (const type of ['keydown', 'pointerdown']) {
+    page.form.addEventListener(type, () => { submitFollows = false; }, true);
   }
 
   page.form.addEventListener('submit', (event) => {
     event.preventDefault();
-    sendOnEnter();
+    if (submitFollows) submitFollows = false;
+    else sendAnswer();
   });
 
   page.answer.addEventListener('keydown', (event) => {
@@ -357,9 +356,11 @@
 
   // Some soft keyboards send Enter as text rather than as a key.
   page.answer.addEventListener('beforeinput', (event) => {
+    submitFollows = false;
     if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
       event.preventDefault();
-      sendOnEnter();
+      sendAnswer();
+      submitFollows = true;
     } else if (event.inputType === 'insertText' && event.data && /[\r\n]/.test(event.data)) {
       event.preventDefault();
       insertLines(event.data);

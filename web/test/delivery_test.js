@@ -25,7 +25,7 @@ const CHROMIUM_ARGS = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
-const BYTE_BUDGET = 250000;
+const BYTE_BUDGET = 180000;
 const WAIT_MS = 20000;
 // A whole session: an addition worked through, then the quit entry.
 const SESSION = path.join(ROOT, 'tests', 'transcripts', 'addition_screen');
@@ -138,7 +138,7 @@ async function checkNewRelease(browser) {
       const before = await cacheNames(page);
       const worker = path.join(target, 'service-worker.js');
       const source = fs.readFileSync(worker, 'utf8');
-      const hash = /CONTENT_HASH = '([0-9a-f]+)'/.exec(source)[1];
+      const hash = /CONTENT_HASH\s*=\s*["']([0-9a-f]+)["']/.exec(source)[1];
       const next = hash.replace(/./g, (c) => (c === '0' ? '1' : '0'));
       fs.writeFileSync(worker, source.replace(hash, next));
       await page.reload();

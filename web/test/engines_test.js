@@ -155,18 +155,20 @@ function checkFirstVisit(engine, site, device, figures, notes) {
       const before = host.requests().map(name);
       // Whether the engine keeps an HTTP cache at all (WebKitGTK's automated
       // MiniBrowser does not): a file fetched twice, the second time from the cache.
+      const beforeProbe = host.received();
       await page.evaluate(async () => {
         for (const cache of ['default', 'force-cache']) {
           await (await fetch('manifest.webmanifest?probe', { cache })).text();
         }
       });
       const probed = host.requests().length;
+      const probeBytes = host.received() - beforeProbe;
       const httpCache = probed - before.length === 1;
       releaseWorker();
       // The service worker installs (fetching what it keeps) before it controls the page.
       await offlineCopyReady(page);
       const worker = host.requests().slice(probed).map(name);
-      figures[device] = host.received();
+      figures[device] = host.received() - probeBytes;
       const counts = new Map();
       for (const file of before) counts.set(file, (counts.get(file) || 0) + 1);
       for (const [file, count] of counts) {
@@ -175,7 +177,7 @@ function checkFirstVisit(engine, site, device, figures, notes) {
       // The loader hands over what it fetched; without an HTTP cache the
       // worker must ask again for the rest (the document, its script and style).
       for (const file of new Set(worker)) {
-        if (counts.has(file) && (httpCache || !LOADER_FETCHES.test(file))) {
+        if (counts.has(file) && (httpCache || LOADER_FETCHES.test(file))) {
           problems.push(`the service worker asked again for ${file}`);
         } else if (counts.has(file)) {
           notes.push(`${file} asked again (no HTTP cache)`);
