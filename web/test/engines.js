@@ -17,7 +17,6 @@
 
 const { spawn } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 
 const ENGINES = ['chromium', 'firefox', 'webkit'];
@@ -308,4 +307,4 @@ function launch(name, options) {
   return LAUNCHERS[name](options);
 }
 
-module.exports = { ENGINES, WATCH_PAGE, launch, pollUntil, tmpdir: os.tmpdir };
+module.exports = { ENGINES, WATCH_PAGE, launch, pollUntil };
