@@ -234,8 +234,11 @@ async function main() {
   // profile that has never seen the site.
   console.log(`${engineName}: ${echo.description}`);
 
+  // A worksheet (--scheda) is no dialogue: sheet_test.js checks the page's own.
+  const isSheet = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
+    fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1').includes('--scheda');
   const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => f.slice(0, -3));
+    .map((f) => f.slice(0, -3)).filter((name) => !isSheet(name));
   const figures = {};
   const notes = [];
   const cases = [];
