@@ -15,7 +15,8 @@
 #   aarch64               velmora and the suite for 64-bit ARM Linux, static,
 #                         run under qemu-user
 #   web                   the browser edition's site, in build-web/site/
-#   web-test [ARGS]       every browser test of the site, in Chromium
+#   web-test [ARGS]       every browser test of the site, in Chromium, Firefox and
+#                         WebKit (--engine NAME: one of them)
 #   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
 #   differential [COUNT [SEED]] the same random sessions in every edition
 #   package               a Release build and its Debian package

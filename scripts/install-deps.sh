@@ -16,7 +16,9 @@
 #   aarch64  the test suite for 64-bit ARM: Debian's cross g++, run under qemu-user
 #   web      the browser edition: Emscripten, Node.js and npm, then the page's
 #            packages (npm ci, pinned by web/package-lock.json)
-#   browser  also Chromium, and Node.js 20 where the machine's is older
+#   browser  also Chromium, Firefox ESR, WebKitGTK's WebDriver and Xvfb (the
+#            engines the page is checked in), and Node.js 20 where the
+#            machine's is older
 #   web-bench also Lighthouse, pinned by web/bench/package-lock.json
 #   lint     clang-format, shellcheck, and Node.js and npm for ESLint
 #            (pinned by web/package-lock.json)
@@ -80,6 +82,7 @@ need_web() {
   has node || need nodejs "Node.js"
   has npm || need npm "npm"
   has rsvg-convert || need librsvg2-bin "rsvg-convert, which draws the page's icons"
+  has zopfli || need zopfli "zopfli, which gzips the site's files smaller than gzip"
   npm_modes="$npm_modes $mode"
 }
 
@@ -128,6 +131,10 @@ for mode in "$@"; do
     browser)
       need_web
       has chromium || need chromium "Chromium"
+      has firefox-esr || need firefox-esr "Firefox ESR"
+      has WebKitWebDriver || need webkit2gtk-driver "WebKitGTK's WebDriver and MiniBrowser"
+      has Xvfb || need xvfb "Xvfb, the display WebKitGTK draws on"
+      has xauth || need xauth "xauth, for xvfb-run"
       ;;
     web-bench)
       need_web

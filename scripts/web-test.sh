@@ -3,16 +3,45 @@
 # SPDX-License-Identifier: MIT
 #
 # The browser edition end to end: builds the site, then types every transcript
-# into it in Debian's Chromium and compares the program's output and status.
-# Pass --screenshot FILE to keep a picture of the page.
+# into it in each browser engine and compares the program's output and status.
+# Chromium runs every check of the page; Firefox and WebKit each run the
+# checks of web/test/engines_test.js. --engine NAME (chromium, firefox or
+# webkit) runs one engine; other arguments (--only TEXT, --screenshot FILE)
+# go to the Chromium checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+engines=(chromium firefox webkit)
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --engine) engines=("$2"); shift 2 ;;
+    --engine=*) engines=("${1#--engine=}"); shift ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+for engine in "${engines[@]}"; do
+  case "$engine" in
+    chromium | firefox | webkit) ;;
+    *) echo "web-test: no engine $engine (chromium, firefox or webkit)" >&2; exit 2 ;;
+  esac
+done
+
 # shellcheck source=scripts/lib.sh
 . scripts/lib.sh
 sh scripts/install-deps.sh browser
 bash scripts/web.sh
 
 node=$(node20)
-"$node" web/test/browser_test.js "$@"
-"$node" web/test/delivery_test.js
-"$node" web/test/sheet_test.js
+status=0
+for engine in "${engines[@]}"; do
+  started=$SECONDS
+  if [ "$engine" = chromium ]; then
+    "$node" web/test/browser_test.js "${args[@]+"${args[@]}"}" || status=1
+    "$node" web/test/delivery_test.js || status=1
+    "$node" web/test/sheet_test.js || status=1
+  fi
+  "$node" web/test/engines_test.js --engine "$engine" || status=1
+  echo "web-test: $engine took $((SECONDS - started)) s"
+done
+exit $status

@@ -3,12 +3,14 @@
 #
 # The last step of the site, run as a script once every file is in SITE:
 # draws the icons, puts a gzipped copy beside every file, and writes the
-# service worker with the list of files it keeps and a hash of their contents.
+# service worker with the list of files it keeps (each with the start of its
+# SHA-256) and
+# a hash of their contents.
 # Everything written depends on the files' contents alone (gzip -n leaves out
 # names and times), so two builds of the same sources give the same bytes.
 #
-#   cmake -DSITE=DIR -DPAGE=DIR -DPACKED="a.js;b.wasm" -DGZIP=gzip
-#         -DRSVG_CONVERT=rsvg-convert -P finish_site.cmake
+#   cmake -DSITE=DIR -DPAGE=DIR -DPACKED="a.js;b.wasm" -DZOPFLI=zopfli
+#         -DESBUILD=esbuild -DRSVG_CONVERT=rsvg-convert -P finish_site.cmake
 #
 # PACKED names the files the loader fetches as NAME.gz and unpacks itself:
 # the browser keeps those as NAME.gz, every other file as it is.
@@ -20,10 +22,17 @@ foreach(size 192 512)
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
+# Zopfli writes gzip that any gunzip (and the browsers' DecompressionStream)
+# reads, a twentieth smaller than gzip -9's; like gzip -n, with no name or time.
 function(write_gzipped name)
-  execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${name}
+  execute_process(COMMAND ${ZOPFLI} --gzip -c ${SITE}/${name}
     OUTPUT_FILE ${SITE}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
+
+# The page's comments are for its readers in the sources, not for the network.
+file(READ ${SITE}/index.html page)
+string(REGEX REPLACE "<!--[^>]*-->\n?" "" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
 
 set(worker service-worker.js)
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
@@ -52,11 +61,15 @@ foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
   if(NOT name MATCHES "\\.png$")
-    string(APPEND precache "\n  '${name}',")
+    string(SUBSTRING ${digest} 0 16 digest)
+    string(APPEND precache "\n  ['${name}', '${digest}'],")
   endif()
 endforeach()
 string(SHA256 VELMORA_CONTENT_HASH "${digests}")
 string(SUBSTRING ${VELMORA_CONTENT_HASH} 0 16 VELMORA_CONTENT_HASH)
 set(VELMORA_PRECACHE "[${precache}\n]")
 configure_file(${PAGE}/${worker}.in ${SITE}/${worker} @ONLY)
+# The browser fetches the worker itself as it is: minified.
+execute_process(COMMAND ${ESBUILD} ${SITE}/${worker} --minify --allow-overwrite
+  --legal-comments=none --log-level=warning --outfile=${SITE}/${worker} COMMAND_ERROR_IS_FATAL ANY)
 write_gzipped(${worker})

@@ -49,6 +49,8 @@ function median(values) {
 }
 
 async function firstPromptReached(page) {
+  // The page's script runs once the loader has it, after the load event.
+  await page.waitForFunction(() => window.velmora !== undefined, null, { timeout: WAIT_MS });
   await page.evaluate(() => window.velmora.ready);
   await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
 }
@@ -62,8 +64,8 @@ async function bytesOnFirstVisit(browser, site) {
     await page.goto(`${host.url}/`);
     await firstPromptReached(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The worker has fetched what it keeps before it controls the page.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await page.waitForTimeout(500);
     return host.received();
   } finally {
     await context.close();

@@ -6,17 +6,22 @@
 // unpacked here, so a server that compresses nothing still sends few bytes.
 // The WebAssembly is compiled while it arrives. The terminal's files (xterm.js
 // and its companions) come only for the terminal view: a phone, which starts
-// in the reading view, never waits for them. Until the first prompt
+// in the reading view, never waits for them. The page's own script (one
+// bundle of its modules) comes gzipped too, and runs once the document is
+// parsed. Until the first prompt
 // #velmora-status shows the progress; when a file cannot load it says, in
 // Italian, what to do instead. Once the page is up, a service worker keeps a
 // copy of the site for visits with no network.
 //
-// `ready` resolves once velmora.js has run and the program is compiled;
-// moduleOptions() goes into createVelmora's options; terminal() resolves once
-// the terminal's files are in the page (fetched at most once); started(promise)
-// tells the loader when the page shows its first prompt.
+// The page's modules reach the loader through window.velmoraLoader
+// (velmora-loaded.js): `ready` resolves once velmora.js has run and the
+// program is compiled; moduleOptions() goes into createVelmora's options;
+// terminal() resolves once the terminal's files are in the page (fetched at
+// most once); started(promise) tells the loader when the page shows its first
+// prompt. This file is a classic script, wrapped in a function when built.
 const PROGRAM_SCRIPT = 'velmora.js';
 const PROGRAM = 'velmora.wasm';
+const PAGE_SCRIPT = 'velmora-page.js';
 const TERMINAL_STYLE = 'xterm.css';
 const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
 // The page's own choice of its first view (see velmora-page.js).
@@ -131,6 +136,20 @@ function gzipped(bytes) {
 
 const packed = typeof DecompressionStream === 'function';
 
+// What this visit fetched, for the service worker's first install: an
+// engine that keeps no HTTP cache (or keeps it apart from the worker's)
+// would otherwise download every file again. The worker checks each
+// file's digest before it keeps it, and deletes this cache once active.
+const INCOMING = `velmora ${new URL('./', location.href).href} incoming`;
+const handedOver = [];
+function handOver(url, response) {
+  // Only on a visit that no service worker serves yet.
+  if (typeof caches !== 'object' || !/^https?:$/.test(location.protocol) ||
+      !('serviceWorker' in navigator) || navigator.serviceWorker.controller) return;
+  const copy = response.clone();
+  handedOver.push(caches.open(INCOMING).then((cache) => cache.put(url, copy)).catch(() => {}));
+}
+
 async function open(name, progress) {
   const url = packed ? `${name}.gz` : name;
   let response;
@@ -141,6 +160,7 @@ async function open(name, progress) {
   }
   if (!response.ok) throw new Failure('download', `${url}: HTTP ${response.status}`);
   progress.expect(name, Number(response.headers.get('Content-Length')) || 0);
+  handOver(url, response);
   return { url, response };
 }
 
@@ -251,7 +271,7 @@ async function loadTerminal(counted, late) {
 // In order: each script may use what the previous ones defined. Fetched
 // after the first prompt (the view switched), the status shows them too.
 // A failure is the page's to explain: the reading view works without them.
-export function terminal() {
+function terminal() {
   if (terminalFiles) return terminalFiles;
   if (!progress) return Promise.reject(new Failure('download', 'no program'));
   const late = pageStarted;
@@ -268,21 +288,36 @@ export function terminal() {
 }
 
 // After the first visit, the same files from the browser's own copy.
-function keepForOffline() {
+async function keepForOffline() {
   if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+  await Promise.all(handedOver);
   navigator.serviceWorker.register('service-worker.js').catch((error) => {
     console.warn(`Velmora works online only: ${error.message}`);
   });
 }
 
-export const ready = load().catch((error) => {
+const ready = load().catch((error) => {
   showFailure(error);
   throw error;
 });
 
+const parsed = new Promise((resolve) => {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', resolve);
+  else resolve();
+});
+
+// The page's script, at once (load() has its progress by now), to run where
+// a module script would: once the document is parsed.
+if (progress) {
+  download(PAGE_SCRIPT, progress).then(async (source) => {
+    await parsed;
+    await runScript(source);
+  }).catch(showFailure);
+}
+
 // The loading message stays until the page has its first prompt (the
 // terminal's files, when they came with the program, count too).
-export function started(firstPrompt) {
+function started(firstPrompt) {
   firstPrompt.then(async () => {
     if (terminalFiles) await terminalFiles.catch(() => {});
     pageStarted = true;
@@ -308,6 +343,8 @@ function instantiateWasm(imports, receiveInstance) {
   return {};
 }
 
-export function moduleOptions() {
+function moduleOptions() {
   return program ? { instantiateWasm } : {};
 }
+
+window.velmoraLoader = { ready, moduleOptions, terminal, started };

@@ -4,10 +4,12 @@
 // The Velmora page: one instance of the WebAssembly program per session,
 // shown two ways, the terminal view and the reading view (see their modules),
 // and the sessions of the visit kept for the download. This module wires the
-// parts together; none of them sees another's state.
+// parts together; none of them sees another's state. The worksheet view
+// (velmora-sheet.js) comes in the same bundle.
 // window.velmora lets a test drive and watch the current session.
 /* global createVelmora */
-import * as loader from './velmora-loader.js';
+import * as loader from './velmora-loaded.js';
+import './velmora-sheet.js';
 import { Session, latin1, concatenate } from './velmora-session.js';
 import { ReadingView, announce, showEnd } from './velmora-reading.js';
 import { TerminalView } from './velmora-terminal.js';

@@ -15,7 +15,7 @@
 // window.velmoraSheet: ready (resolves once the sheet is shown), text() the
 // program's text, shownText() the text the view's blocks hold, in order.
 /* global createVelmora */
-import { moduleOptions, ready } from './velmora-loader.js';
+import { moduleOptions, ready } from './velmora-loaded.js';
 
 {
 

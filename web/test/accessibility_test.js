@@ -7,7 +7,7 @@
 // answer, and no violation that axe-core finds, before and after a session.
 'use strict';
 
-const { waitForPrompt, withPage } = require('./page_driver');
+const { WAIT_MS, waitForPrompt, withPage } = require('./page_driver');
 
 const AXE = require.resolve('axe-core/axe.min.js');
 const RESULT = 'Dec: -5 --> Ca2: 11111011';
@@ -73,9 +73,12 @@ function checkScreenReader(browser, device) {
     if (live !== 'polite' && live !== 'log') problems.push(`the live region is ${live}`);
     for (const text of ['1', '1', '8', '-5']) await answer(page, device, text);
     await waitForPrompt(page);
-    await page.waitForTimeout(200);
-
-    const texts = await accessibleTexts(page);
+    // The accessibility tree follows the document a little later.
+    let texts = [];
+    for (const until = Date.now() + WAIT_MS; Date.now() < until;) {
+      texts = await accessibleTexts(page);
+      if (texts.some((text) => text.includes(RESULT))) break;
+    }
     if (!texts.some((text) => text.includes(RESULT))) {
       problems.push(`"${RESULT}" is not in the accessibility tree`);
     }

@@ -27,7 +27,7 @@ const { chromium } = require('playwright-core');
 const { serveFolder } = require('./static_server');
 const {
   Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
-  compareWithTranscript, firstDifference,
+  compareWithTranscript, firstDifference, keystrokes,
 } = require('./page_driver');
 const readingView = require('./reading_view_test');
 const keys = require('./keys_test');
@@ -47,34 +47,6 @@ const PINNED_CLOCK_MS = 1767225600000;
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
   return at > 0 ? process.argv[at + 1] : fallback;
-}
-
-// The console reads whitespace-delimited words, so each byte is typed as the
-// key that makes the terminal send it: Enter for a line end (a CR LF pair is
-// one line end; the line discipline turns Enter into LF, which separates words
-// exactly as CR LF does). Tab and other control keys belong to the page, not
-// to answers, so a transcript cannot use them.
-function keystrokes(input) {
-  const strokes = [];
-  let text = '';
-  const flushText = () => {
-    if (text) strokes.push({ type: text });
-    text = '';
-  };
-  for (let i = 0; i < input.length; i++) {
-    const byte = input[i];
-    if (byte === 13 && input[i + 1] === 10) continue;
-    if (byte === 10 || byte === 13) {
-      flushText();
-      strokes.push({ press: 'Enter' });
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      text += String.fromCharCode(byte);
-    } else {
-      throw new Error(`byte 0x${byte.toString(16)} at offset ${i} cannot be typed`);
-    }
-  }
-  flushText();
-  return strokes;
 }
 
 async function runTranscriptInTerminal(browser, casePath, echo, figures) {
@@ -149,8 +121,18 @@ function checkResizing(browser) {
     });
     await waitForPrompt(page);
     const wide = await geometry();
+    const wideColumns = await page.evaluate(() => window.velmora.columns());
     await page.setViewportSize({ width: 390, height: 844 });
-    await page.waitForTimeout(300);
+    // The terminal's own resize: fewer columns, in the type size the page
+    // chose for the new width, and its rows drawn to match.
+    await page.waitForFunction((before) => {
+      const size = parseFloat(getComputedStyle(document.documentElement)
+        .getPropertyValue('--velmora-font-size'));
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const box = document.getElementById('terminal').getBoundingClientRect();
+      return window.velmora.columns() < before && window.velmora.fontSize() === size &&
+        screen.right <= box.right + 1;
+    }, wideColumns, { timeout: WAIT_MS }).catch(() => {});
     const narrow = await geometry();
     if (!wide.fits || !narrow.fits) problems.push('the terminal overflows its container');
     if (!(narrow.columns < wide.columns)) problems.push('the terminal did not follow a narrower window');
@@ -158,10 +140,10 @@ function checkResizing(browser) {
       problems.push('the prompt is not whole at phone width');
     }
     await page.keyboard.type('1');
-    await page.waitForTimeout(100);
-    if (!(await page.evaluate(() => window.velmora.screen().endsWith('scelta --> 1')))) {
+    await page.waitForFunction(() => window.velmora.screen().endsWith('scelta --> 1'), null,
+      { timeout: WAIT_MS }).catch(() => {
       problems.push('an answer typed after narrowing is not echoed right after the prompt');
-    }
+    });
   });
 }
 
@@ -334,7 +316,9 @@ async function takeScreenshot(browser, file) {
       await page.keyboard.press('Enter');
     }
     await waitForPrompt(page);
-    await page.waitForTimeout(300);
+    // Drawn by the next two frames.
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve))));
     await page.screenshot({ path: file });
   });
 }

@@ -18,13 +18,14 @@ const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { servePython } = require('./python_host');
+const { pageReady } = require('./page_driver');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
-const BYTE_BUDGET = 250000;
+const BYTE_BUDGET = 180000;
 const WAIT_MS = 20000;
 // A whole session: an addition worked through, then the quit entry.
 const SESSION = path.join(ROOT, 'tests', 'transcripts', 'addition_screen');
@@ -45,7 +46,7 @@ function copySite(subPath) {
 }
 
 async function firstPrompt(page) {
-  await page.evaluate(() => window.velmora.ready);
+  await pageReady(page);
   await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
 }
 
@@ -86,8 +87,8 @@ async function checkBytesOnFirstLoad(browser) {
     return await withPage(browser, async (page, context, problems) => {
       await page.goto(`${host.url}/`);
       await firstPrompt(page);
+      // The worker has fetched what it keeps before it controls the page.
       await offlineCopyReady(page);
-      await page.waitForTimeout(500);
       const bytes = host.received();
       console.log(`  bytes on the wire for a first visit: ${bytes}`);
       if (bytes > BYTE_BUDGET) problems.push(`${bytes} bytes, over the budget of ${BYTE_BUDGET}`);
@@ -137,7 +138,7 @@ async function checkNewRelease(browser) {
       const before = await cacheNames(page);
       const worker = path.join(target, 'service-worker.js');
       const source = fs.readFileSync(worker, 'utf8');
-      const hash = /CONTENT_HASH = '([0-9a-f]+)'/.exec(source)[1];
+      const hash = /CONTENT_HASH\s*=\s*["']([0-9a-f]+)["']/.exec(source)[1];
       const next = hash.replace(/./g, (c) => (c === '0' ? '1' : '0'));
       fs.writeFileSync(worker, source.replace(hash, next));
       await page.reload();

@@ -102,7 +102,9 @@ function checkClipboard(browser, view) {
       await page.locator('#velmora-answer').focus();
     }
     await page.keyboard.press('Control+C');
-    await page.waitForTimeout(200);
+    // Whatever the key set going has run after two frames.
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve))));
     if (await page.evaluate(() => window.velmora.stdout()) !== before ||
         !(await page.evaluate(() => window.velmora.waitingForInput()))) {
       problems.push('Ctrl+C reached the program');

@@ -36,9 +36,17 @@ class Browser {
     });
     if (viewport) await page.setViewportSize(viewport);
     await page.goto(`${this.base}/index.html${query}`);
-    await page.evaluate(() => window.velmora.ready);
+    await pageReady(page);
     return { page, problems };
   }
+}
+
+// The page's script comes after the document's load event (the loader
+// fetches it gzipped), so window.velmora may not be there yet; then the
+// program is up once its promise resolves.
+async function pageReady(page) {
+  await page.waitForFunction(() => window.velmora !== undefined, null, { timeout: WAIT_MS });
+  await page.evaluate(() => window.velmora.ready);
 }
 
 async function waitUntilIdle(page) {
@@ -84,6 +92,34 @@ function readTranscript(casePath) {
   return transcript;
 }
 
+// The console reads whitespace-delimited words, so each byte is typed as the
+// key that makes the terminal send it: Enter for a line end (a CR LF pair is
+// one line end; the line discipline turns Enter into LF, which separates words
+// exactly as CR LF does). Tab and other control keys belong to the page, not
+// to answers, so a transcript cannot use them.
+function keystrokes(input) {
+  const strokes = [];
+  let text = '';
+  const flushText = () => {
+    if (text) strokes.push({ type: text });
+    text = '';
+  };
+  for (let i = 0; i < input.length; i++) {
+    const byte = input[i];
+    if (byte === 13 && input[i + 1] === 10) continue;
+    if (byte === 10 || byte === 13) {
+      flushText();
+      strokes.push({ press: 'Enter' });
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      text += String.fromCharCode(byte);
+    } else {
+      throw new Error(`byte 0x${byte.toString(16)} at offset ${i} cannot be typed`);
+    }
+  }
+  flushText();
+  return strokes;
+}
+
 function firstDifference(actual, expected) {
   const length = Math.min(actual.length, expected.length);
   let at = 0;
@@ -107,5 +143,5 @@ async function compareWithTranscript(page, expected, problems) {
 
 module.exports = {
   Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
-  firstDifference, compareWithTranscript,
+  firstDifference, compareWithTranscript, keystrokes, pageReady,
 };

@@ -26,11 +26,14 @@ function startPython(folder) {
 }
 
 // Serves `folder` through the counting relay; `url` is where to point the
-// browser, `received()` the bytes sent so far, `stop()` takes both down so
-// that the network is truly gone.
+// browser, `received()` the bytes sent so far, `requests()` the paths asked
+// for so far, one entry a request, `stop()` takes both down so that the
+// network is truly gone.
 async function servePython(folder) {
   const { python, port } = await startPython(folder);
   let bytes = 0;
+  const paths = [];
+  const held = [];
   const sockets = new Set();
   const relay = net.createServer((client) => {
     const upstream = net.connect(port, '127.0.0.1');
@@ -42,13 +45,42 @@ async function servePython(folder) {
     upstream.on('data', (data) => {
       bytes += data.length;
     });
-    client.pipe(upstream);
+    // Requests without a body: each starts with its request line. A request
+    // for a held path waits, with whatever follows it on its connection.
+    let waiting = null;
+    const forward = (data) => {
+      for (const line of data.toString('latin1').matchAll(/^(?:GET|HEAD) (\S+) HTTP\//gm)) {
+        paths.push(line[1]);
+      }
+      upstream.write(data);
+    };
+    client.on('data', (data) => {
+      const hold = waiting ? null : held.find((h) => [...data.toString('latin1')
+        .matchAll(/^(?:GET|HEAD) (\S+) HTTP\//gm)].some((line) => h.pattern.test(line[1])));
+      if (hold) {
+        waiting = [];
+        hold.released.then(() => {
+          for (const chunk of waiting) forward(chunk);
+          waiting = null;
+        });
+      }
+      if (waiting) waiting.push(data);
+      else forward(data);
+    });
+    client.on('end', () => upstream.end());
     upstream.pipe(client);
   });
   await new Promise((resolve) => relay.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${relay.address().port}`,
     received: () => bytes,
+    requests: () => paths.slice(),
+    // Holds back requests for paths matching `pattern` until release().
+    hold: (pattern) => {
+      let release;
+      held.push({ pattern, released: new Promise((resolve) => { release = resolve; }) });
+      return () => release();
+    },
     stop: () => {
       python.removeAllListeners('exit');
       python.kill();

@@ -175,7 +175,9 @@ async function takeScreenshot(browser, file) {
     }
     await waitForPrompt(page);
     await page.evaluate(() => document.activeElement.blur());
-    await page.waitForTimeout(300);
+    // Drawn by the next two frames.
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(resolve))));
     await page.screenshot({ path: file });
   });
 }

@@ -17,7 +17,9 @@ const TYPES = {
   '.png': 'image/png',
 };
 
-function serveFolder(root) {
+// `inject`, when given, is a script put first in every page's <head>: for
+// engines whose driver cannot run one before the page's own.
+function serveFolder(root, { inject = '' } = {}) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     const relative = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
@@ -28,6 +30,10 @@ function serveFolder(root) {
     }
     const type = TYPES[path.extname(file)] || 'application/octet-stream';
     response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
+    if (inject && type.startsWith('text/html')) {
+      response.end(fs.readFileSync(file, 'utf8').replace('<head>', `<head><script>${inject}</script>`));
+      return;
+    }
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {

@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The three browser engines the page is checked in, each behind the same few
+// calls the checks use (a subset of playwright-core's Page): Chromium through
+// playwright-core, Firefox through puppeteer-core over WebDriver BiDi, WebKit
+// (WebKitGTK's MiniBrowser) through selenium-webdriver and WebKitWebDriver on
+// a private Xvfb display. Keys are real key events in every engine: the
+// driver's, not events made up in the page.
+//
+// An engine gives pages for a device ('desktop' or 'phone'); a page has
+// goto(url), reload(), evaluate(fn, arg), waitForFunction(fn, arg, {timeout}),
+// keyboard.type(text), keyboard.press(key) ('Enter', 'Backspace',
+// 'Control+D'), focus(selector), waitForTimeout(ms) and close(); problems()
+// lists page errors, console errors and requests to other hosts so far.
+'use strict';
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+
+const ENGINES = ['chromium', 'firefox', 'webkit'];
+const CHROMIUM_ARGS = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+const PHONE = { width: 390, height: 844 };
+const DESKTOP = { width: 1000, height: 700 };
+const POLL_MS = 50;
+
+// Errors and stray requests seen from inside the page, for engines whose
+// driver does not report them: set up before the page's own scripts run.
+const WATCH_PAGE = `(() => {
+  const problems = [];
+  window.velmoraTestProblems = problems;
+  addEventListener('error', (event) => problems.push('page error: ' + event.message));
+  addEventListener('unhandledrejection', (event) =>
+    problems.push('page error: ' + (event.reason && event.reason.message || event.reason)));
+  const error = console.error.bind(console);
+  console.error = (...args) => { problems.push('console error: ' + args.join(' ')); error(...args); };
+})();`;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function pollUntil(test, timeout, what) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > until) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+    await sleep(POLL_MS);
+  }
+}
+
+// 'Control+D' as the modifiers held and the key pressed.
+function chord(key) {
+  const parts = key.split('+');
+  return { modifiers: parts.slice(0, -1), key: parts[parts.length - 1] };
+}
+
+// ---- Chromium ---------------------------------------------------------------
+
+async function launchChromium({ init = '' } = {}) {
+  const { chromium } = require('playwright-core');
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_ARGS,
+  });
+  const devices = {
+    desktop: { viewport: DESKTOP },
+    phone: { viewport: PHONE, isMobile: true, hasTouch: true },
+  };
+  return {
+    name: 'chromium',
+    async newPage(device) {
+      const context = await browser.newContext(devices[device]);
+      if (init) await context.addInitScript(init);
+      const page = await context.newPage();
+      const problems = watchEvents(page, (request) => request.url());
+      page.problems = () => problems;
+      const close = page.close.bind(page);
+      page.close = async () => { await close(); await context.close(); };
+      page.focus = (selector) => page.locator(selector).focus();
+      return page;
+    },
+    close: () => browser.close(),
+  };
+}
+
+// Page errors, console errors and requests, as playwright and puppeteer report them.
+function watchEvents(page, urlOf) {
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('request', (request) => {
+    const url = urlOf(request);
+    if (!/^http:\/\/127\.0\.0\.1:\d+\//.test(url) && !url.startsWith('data:')) {
+      problems.push(`request to ${url}`);
+    }
+  });
+  return problems;
+}
+
+// ---- Firefox ----------------------------------------------------------------
+
+// A coarse primary pointer (Firefox's preferences: 1 is coarse, 2 fine, 4
+// hover) makes the page a touch phone's: the reading view and the keypad.
+const FIREFOX_PREFS = {
+  phone: { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 },
+  desktop: {},
+};
+
+async function launchFirefox({ init = '' } = {}) {
+  const puppeteer = require('puppeteer-core');
+  const browsers = {};
+  const browserFor = async (device) => {
+    if (!browsers[device]) {
+      browsers[device] = await puppeteer.launch({
+        browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+        protocol: 'webDriverBiDi', extraPrefsFirefox: {
+          'browser.shell.checkDefaultBrowser': false, ...FIREFOX_PREFS[device],
+        },
+      });
+    }
+    return browsers[device];
+  };
+  return {
+    name: 'firefox',
+    async newPage(device) {
+      const browser = await browserFor(device);
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      if (init) await page.evaluateOnNewDocument(init);
+      const problems = watchEvents(page, (request) => request.url());
+      return wrapPuppeteer(page, context, problems);
+    },
+    async close() {
+      for (const browser of Object.values(browsers)) await browser.close();
+    },
+  };
+}
+
+function wrapPuppeteer(page, context, problems) {
+  return {
+    goto: (url) => page.goto(url),
+    reload: () => page.reload(),
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    waitForFunction: (fn, arg, { timeout } = {}) =>
+      page.waitForFunction(fn, { timeout, polling: POLL_MS }, arg),
+    waitForTimeout: sleep,
+    focus: (selector) => page.focus(selector),
+    keyboard: {
+      type: (text) => page.keyboard.type(text),
+      async press(key) {
+        const { modifiers, key: main } = chord(key);
+        for (const modifier of modifiers) await page.keyboard.down(modifier);
+        await page.keyboard.press(modifiers.length ? main.toLowerCase() : main);
+        for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+      },
+    },
+    problems: () => problems,
+    close: () => context.close(),
+  };
+}
+
+// ---- WebKit -----------------------------------------------------------------
+
+// A display of its own, so that nothing else on the machine is drawn on and
+// no desktop is needed.
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    let said = '';
+    xvfb.on('error', reject);
+    xvfb.stdio[3].on('data', (data) => {
+      said += data;
+      if (said.includes('\n')) resolve({ xvfb, display: `:${said.trim()}` });
+    });
+  });
+}
+
+function freePort() {
+  const net = require('net');
+  return new Promise((resolve) => {
+    const server = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+function miniBrowser() {
+  const found = ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu', '/usr/lib']
+    .flatMap((dir) => ['webkit2gtk-4.1', 'webkit2gtk-4.0', 'webkitgtk-6.0']
+      .map((name) => path.join(dir, name, 'MiniBrowser')))
+    .find((file) => fs.existsSync(file));
+  if (!found) throw new Error('no MiniBrowser: install webkit2gtk-driver (sh scripts/install-deps.sh browser)');
+  return found;
+}
+
+async function launchWebKit({ init = '' } = {}) {
+  const { Builder, Key } = require('selenium-webdriver');
+  const { xvfb, display } = await startXvfb();
+  const port = await freePort();
+  const env = { ...process.env, DISPLAY: display };
+  // Without a GPU, WebKitGTK's compositing draws nothing.
+  env.WEBKIT_DISABLE_COMPOSITING_MODE = '1';
+  const server = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
+  await pollUntil(() => fetch(`http://127.0.0.1:${port}/status`).then((r) => r.ok, () => false),
+    10000, 'WebKitWebDriver');
+  const binary = miniBrowser();
+  const KEYS = { Enter: Key.ENTER, Backspace: Key.BACK_SPACE, Control: Key.CONTROL, Shift: Key.SHIFT };
+  const sessions = new Set();
+  return {
+    name: 'webkit',
+    async newPage(device) {
+      const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
+        .withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+        }).build();
+      sessions.add(driver);
+      const size = device === 'phone' ? PHONE : DESKTOP;
+      await driver.manage().window().setRect({ x: 0, y: 0, ...size });
+      // The window's frame takes some of it: the page gets the size asked for.
+      const inner = await driver.executeScript('return [innerWidth, innerHeight];');
+      await driver.manage().window().setRect({
+        width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
+      });
+      return wrapSelenium(driver, init, KEYS, async () => {
+        sessions.delete(driver);
+        await driver.quit();
+      });
+    },
+    async close() {
+      for (const driver of sessions) await driver.quit().catch(() => {});
+      server.kill();
+      xvfb.kill();
+    },
+  };
+}
+
+function wrapSelenium(driver, init, KEYS, quit) {
+  const { By } = require('selenium-webdriver');
+  let problems = [];
+  // A script, with one argument, run in the page and awaited there.
+  const evaluate = async (fn, arg) => {
+    const result = await driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       Promise.resolve().then(() => (${fn})(arguments[0]))
+         .then((value) => done({ value: value === undefined ? null : value }),
+               (error) => done({ error: String(error && error.message || error) }));`,
+      arg === undefined ? null : arg);
+    if (result.error !== undefined) throw new Error(result.error);
+    return result.value;
+  };
+  // Errors the page noted, and requests that left 127.0.0.1, kept across navigations.
+  const collect = async () => {
+    const seen = await driver.executeScript(`return [window.velmoraTestProblems || [],
+      performance.getEntriesByType('resource').map((entry) => entry.name)]`).catch(() => [[], []]);
+    const stray = seen[1].filter((url) => !/^(http:\/\/127\.0\.0\.1:\d+\/|data:|blob:)/.test(url));
+    problems = [...new Set([...problems, ...seen[0], ...stray.map((url) => `request to ${url}`)])];
+  };
+  // WebKitWebDriver has no script run before the page's own: the test's
+  // server puts `init` into index.html instead (see static_server.js).
+  const load = async (url) => {
+    await collect();
+    await driver.get(url);
+  };
+  return {
+    goto: load,
+    reload: async () => { await collect(); await driver.navigate().refresh(); },
+    evaluate,
+    async waitForFunction(fn, arg, { timeout = 20000 } = {}) {
+      return pollUntil(() => evaluate(fn, arg), timeout, 'the page');
+    },
+    waitForTimeout: sleep,
+    focus: async (selector) => driver.findElement(By.css(selector)).then((element) =>
+      driver.executeScript('arguments[0].focus()', element)),
+    keyboard: {
+      type: (text) => driver.actions().sendKeys(text).perform(),
+      async press(key) {
+        const { modifiers, key: main } = chord(key);
+        let actions = driver.actions();
+        for (const modifier of modifiers) actions = actions.keyDown(KEYS[modifier]);
+        actions = actions.sendKeys(KEYS[main] || main.toLowerCase());
+        for (const modifier of modifiers.reverse()) actions = actions.keyUp(KEYS[modifier]);
+        await actions.perform();
+      },
+    },
+    problems: () => problems,
+    async close() {
+      await collect();
+      await quit();
+    },
+    init,
+  };
+}
+
+const LAUNCHERS = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
+
+function launch(name, options) {
+  if (!LAUNCHERS[name]) throw new Error(`no engine ${name}: one of ${ENGINES.join(', ')}`);
+  return LAUNCHERS[name](options);
+}
+
+module.exports = { ENGINES, WATCH_PAGE, launch, pollUntil };
