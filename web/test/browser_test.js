@@ -35,6 +35,7 @@ const accessibility = require('./accessibility_test');
 const download = require('./session_download_test');
 const enterOnce = require('./enter_once_test');
 const lesson = require('./lesson_test');
+const { runChecks } = require('./checks');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -382,22 +383,7 @@ async function main() {
   let failed = 0;
   const started = Date.now();
   try {
-    for (const [name, check] of chosen) {
-      let problems;
-      const began = Date.now();
-      try {
-        problems = await check(figures);
-      } catch (error) {
-        problems = [error.message];
-      }
-      if (problems.length === 0) {
-        passed++;
-        console.log(`PASS ${name} (${((Date.now() - began) / 1000).toFixed(1)} s)`);
-      } else {
-        failed++;
-        console.log(`FAIL ${name}\n  ${problems.join('\n  ')}`);
-      }
-    }
+    ({ passed, failed } = await runChecks(chosen, figures));
     if (screenshot) await takeScreenshot(browser, screenshot);
     if (phoneScreenshot) await readingView.takeScreenshot(browser, phoneScreenshot);
   } finally {

@@ -19,6 +19,7 @@ const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { servePython } = require('./python_host');
 const { pageReady } = require('./page_driver');
+const { runChecks } = require('./checks');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -256,20 +257,7 @@ async function main() {
   ];
   let failed = 0;
   try {
-    for (const [name, check] of cases) {
-      let problems;
-      try {
-        problems = await check();
-      } catch (error) {
-        problems = [error.message];
-      }
-      if (problems.length === 0) {
-        console.log(`PASS ${name}`);
-      } else {
-        failed++;
-        console.log(`FAIL ${name}\n  ${problems.join('\n  ')}`);
-      }
-    }
+    ({ failed } = await runChecks(cases));
   } finally {
     await browser.close();
   }

@@ -26,6 +26,7 @@ const {
   keystrokes, pageReady,
 } = require('./page_driver');
 const { echoOracle, compareWithEcho } = require('./session_download_test');
+const { runChecks } = require('./checks');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
@@ -268,22 +269,7 @@ async function main() {
   let failed = 0;
   const started = Date.now();
   try {
-    for (const [name, check] of chosen) {
-      let problems;
-      const began = Date.now();
-      try {
-        problems = await check();
-      } catch (error) {
-        problems = [error.message];
-      }
-      if (problems.length === 0) {
-        passed++;
-        console.log(`PASS ${name} (${((Date.now() - began) / 1000).toFixed(1)} s)`);
-      } else {
-        failed++;
-        console.log(`FAIL ${name}\n  ${problems.join('\n  ')}`);
-      }
-    }
+    ({ passed, failed } = await runChecks(chosen));
   } finally {
     await engine.close();
     server.close();

@@ -17,6 +17,7 @@ const zlib = require('zlib');
 const { spawnSync } = require('child_process');
 const { chromium } = require('playwright-core');
 const { serveFolder } = require('./static_server');
+const { runChecks } = require('./checks');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const WAIT_MS = 30000;
@@ -297,17 +298,7 @@ async function main() {
   cases.push(['sheet.link', () => checkLink(context, base)]);
   let failed = 0;
   try {
-    for (const [name, check] of cases) {
-      let problems;
-      try {
-        problems = await check();
-      } catch (error) {
-        problems = [error.message];
-      }
-      console.log(`${problems.length ? 'FAIL' : 'ok  '} ${name}`);
-      for (const problem of problems) console.log(`     ${problem}`);
-      if (problems.length) failed++;
-    }
+    ({ failed } = await runChecks(cases));
   } finally {
     await chrome.close();
     server.close();
