@@ -235,8 +235,8 @@ Violation checkPosed(Reader& reader, const std::vector<Exercise>& exercises, std
     if (!posed.emplace(title, question).second) {
       return numbered(i, "repeats an earlier one: " + title + " / " + question);
     }
-    const std::string drawn = titleOf(exercise) + "\n" + questionOf(exercise);
-    if (title + "\n" + question != drawn + std::string(24, '_')) {
+    const std::string drawn = titleOf(exercise) + " / " + questionOf(exercise);
+    if (title + " / " + question != drawn + std::string(24, '_')) {
       return numbered(i, "is \"" + title + " / " + question + "\" where srand(" +
                              std::to_string(seed) + ") draws \"" + drawn + "\"");
     }
