@@ -68,7 +68,7 @@ class Draws {
 };
 
 Exercise drawnExercise(Kind kind, Draws& draws) {
-  Exercise exercise{kind, kWidths[draws.below(kWidths.size())]};
+  Exercise exercise{kind, kWidths[draws.below(kWidths.size())], 0, {}, {}};
   switch (kind) {
     case Kind::kDecimalToCa2:
       exercise.value = draws.value(exercise.width);
