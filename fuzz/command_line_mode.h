@@ -7,13 +7,16 @@
 // typed whole, as the transcripts' inputs are.
 //
 //   byte 0: 0x01 --echo   0x02 --seed=N   0x03 --seed=N --echo
+//           0x04 --scheda=K --seed=N
+//   then, for --scheda, one byte k: k % 8 is 0, 1, 2, 3 or 4 for K = 1, 10,
+//   100, 0 or 101 (the ends of the range and just past them), and any other
+//   value takes K from the next byte, modulo 102;
 //   then, for --seed, one byte s: s % 8 is 0, 1, 2 or 3 for N = 0, 1, 2^31
 //   or 4294967295 (the seeds where a generator slips most easily), and any
 //   other value takes N from the next four bytes, least significant first.
 //
-// A new mode (a worksheet, --scheda=K --seed=N) takes the next free byte in
-// modeAt() and its arguments in argumentsOf(); its model checks go beside
-// the seed's in fuzz_dialogue.cpp.
+// A new mode takes the next free byte in modeAt() and its arguments in
+// argumentsOf(); its model checks go beside the others in fuzz_dialogue.cpp.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,8 @@
 struct Mode {
   bool echo = false;
   std::optional<std::uint32_t> seed;
+  // The K of --scheda=K, which may lie outside the range the program takes.
+  std::optional<int> sheet;
 
   bool operator==(const Mode&) const = default;
 };

@@ -21,11 +21,14 @@
 #include "drawn_questions.h"
 #include "echo_checks.h"
 #include "output_properties.h"
+#include "sheet_checks.h"
 
 namespace {
 
 constexpr std::string_view kWriteError = "velmora: errore di scrittura sull'output standard: ";
 constexpr std::string_view kReadError = "velmora: errore di lettura dall'input standard: ";
+constexpr std::string_view kRefusal = "velmora: ";
+constexpr int kMaxSheetSize = 100;
 // Small, so that output reaches a buffered screen many times per dialogue.
 constexpr std::size_t kScreenBufferSize = 64;
 
@@ -75,7 +78,28 @@ void checkDialogue(const Session& session, const Mode& mode) {
   }
 }
 
+// A worksheet is written whole from the seed: nothing is read, the clock
+// is left alone, and a K outside 1 to 100 is refused before anything is written.
+void checkSheet(const Session& session, const Mode& mode) {
+  expect(!session.clockRead, "under --scheda --seed the clock is never read");
+  expect(session.consumed == 0 && session.peeks.empty(), "a sheet reads no key");
+  expect(!session.wroteAfterFailure, "no write fails");
+  if (*mode.sheet < 1 || *mode.sheet > kMaxSheetSize) {
+    expect(session.status == 2, "a sheet of K outside 1 to 100 ends with status 2");
+    expect(session.output.empty(), "a refused sheet writes nothing to standard output");
+    expect(isOneErrorLine(session.errors, kRefusal), "a refused sheet says why in one line");
+    return;
+  }
+  expect(session.status == 0, "a sheet ends with status 0");
+  expect(session.errors.empty(), "a sheet writes nothing to standard error");
+  expectNo(firstSheetViolation(session.output, *mode.sheet, *mode.seed));
+}
+
 void checkPlainSession(const Session& session, const Mode& mode) {
+  if (mode.sheet) {
+    checkSheet(session, mode);
+    return;
+  }
   checkEnding(session);
   if (!mode.echo) {
     checkDialogue(session, mode);
@@ -108,6 +132,9 @@ void checkRepeatedSession(const ModedInput& input, const Session& plain) {
 // The screen fails after a number of bytes that the input's first bytes
 // choose; the next bytes choose how it fails and whether it buffers.
 void checkFailingScreen(std::string_view typed, const ModedInput& input, const Session& plain) {
+  if (plain.output.empty()) {
+    return;  // a refused sheet: nothing is written that could fail
+  }
   const std::size_t how = numberAt(typed, 2);
   Screen screen = how / 2 % 2 == 0 ? Screen{} : bufferedScreen();
   screen.failAt = numberAt(typed, 0) % plain.output.size();

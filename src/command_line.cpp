@@ -156,8 +156,10 @@ int write(std::string_view text, std::istream& in, std::ostream& out, std::ostre
 // that the same sheet can be made again.
 int writeSheet(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                generator::Clock clock) {
-  const auto now = clock != nullptr ? clock() : std::time(nullptr);
-  const auto seed = options.seed.value_or(static_cast<std::uint32_t>(now));
+  // The clock is read only when it picks: with --seed nothing depends on it.
+  const auto seed =
+      options.seed ? *options.seed
+                   : static_cast<std::uint32_t>(clock != nullptr ? clock() : std::time(nullptr));
   return write(worksheet(seed, *options.sheet), in, out, err);
 }
 
