@@ -7,14 +7,21 @@
 // answer, and no violation that axe-core finds, before and after a session.
 'use strict';
 
+const fs = require('fs');
 const { WAIT_MS, waitForPrompt, withPage } = require('./page_driver');
 
 const AXE = require.resolve('axe-core/axe.min.js');
 const RESULT = 'Dec: -5 --> Ca2: 11111011';
 
+// Works on any engine's page (engines.js): axe-core goes in as a script
+// element, as a driver's own script-adding call would put it.
 async function axeViolations(page, when) {
   if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) {
-    await page.addScriptTag({ path: AXE });
+    await page.evaluate((source) => {
+      const script = document.createElement('script');
+      script.textContent = source;
+      document.head.appendChild(script);
+    }, fs.readFileSync(AXE, 'utf8'));
   }
   const violations = await page.evaluate(async () =>
     (await window.axe.run(document, { resultTypes: ['violations'] })).violations

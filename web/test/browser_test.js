@@ -34,7 +34,6 @@ const keys = require('./keys_test');
 const accessibility = require('./accessibility_test');
 const download = require('./session_download_test');
 const enterOnce = require('./enter_once_test');
-const lesson = require('./lesson_test');
 const { runChecks } = require('./checks');
 
 const ROOT = path.resolve(__dirname, '..', '..');
@@ -373,7 +372,6 @@ async function main() {
   cases.push(...accessibility.cases(browser));
   cases.push(...download.cases(browser, echo));
   cases.push(...enterOnce.cases(browser));
-  cases.push(...lesson.cases(browser, echo));
 
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));

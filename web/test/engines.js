@@ -8,11 +8,18 @@
 // a private Xvfb display. Keys are real key events in every engine: the
 // driver's, not events made up in the page.
 //
-// An engine gives pages for a device ('desktop' or 'phone'); a page has
-// goto(url), reload(), evaluate(fn, arg), waitForFunction(fn, arg, {timeout}),
+// An engine gives pages for a device ('desktop' or 'phone'), optionally
+// with JavaScript off ({ javaScript: false }); a page has goto(url),
+// reload(), url(), evaluate(fn, arg), waitForFunction(fn, arg, {timeout}),
 // keyboard.type(text), keyboard.press(key) ('Enter', 'Backspace',
-// 'Control+D'), focus(selector), waitForTimeout(ms) and close(); problems()
-// lists page errors, console errors and requests to other hosts so far.
+// 'Control+D'), focus(selector), click(selector) (a tap on the phone where
+// the engine has touch), setViewport({width, height}), leaveAsks(),
+// waitForTimeout(ms) and close(); problems() lists page errors, console
+// errors and requests to other hosts so far.
+//
+// leaveAsks() closes the page as a person would, answering "stay" if the
+// browser asks first; it tells whether the browser asked and whether the
+// page is still open, or null where the driver cannot see the question.
 'use strict';
 
 const { spawn } = require('child_process');
@@ -71,15 +78,30 @@ async function launchChromium({ init = '' } = {}) {
   };
   return {
     name: 'chromium',
-    async newPage(device) {
-      const context = await browser.newContext(devices[device]);
+    async newPage(device, { javaScript = true } = {}) {
+      const context = await browser.newContext({ ...devices[device], javaScriptEnabled: javaScript });
       if (init) await context.addInitScript(init);
       const page = await context.newPage();
       const problems = watchEvents(page, (request) => request.url());
       page.problems = () => problems;
       const close = page.close.bind(page);
-      page.close = async () => { await close(); await context.close(); };
+      page.close = async () => {
+        if (!page.isClosed()) await close();
+        await context.close();
+      };
       page.focus = (selector) => page.locator(selector).focus();
+      page.click = (selector) => (device === 'phone' ? page.tap(selector) : page.locator(selector).click());
+      page.setViewport = (size) => page.setViewportSize(size);
+      page.leaveAsks = async () => {
+        let asked = false;
+        page.once('dialog', async (dialog) => {
+          asked = dialog.type() === 'beforeunload';
+          await dialog.dismiss();
+        });
+        await close({ runBeforeUnload: true });
+        await sleep(500);
+        return { asked, open: !page.isClosed() };
+      };
       return page;
     },
     close: () => browser.close(),
@@ -114,27 +136,30 @@ const FIREFOX_PREFS = {
 async function launchFirefox({ init = '' } = {}) {
   const puppeteer = require('puppeteer-core');
   const browsers = {};
-  const browserFor = async (device) => {
-    if (!browsers[device]) {
-      browsers[device] = await puppeteer.launch({
+  const browserFor = async (device, javaScript) => {
+    const key = `${device}${javaScript ? '' : ' without JavaScript'}`;
+    if (!browsers[key]) {
+      browsers[key] = await puppeteer.launch({
         browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
         protocol: 'webDriverBiDi', extraPrefsFirefox: {
           'browser.shell.checkDefaultBrowser': false, ...FIREFOX_PREFS[device],
+          ...(javaScript ? {} : { 'javascript.enabled': false }),
         },
       });
     }
-    return browsers[device];
+    return browsers[key];
   };
   return {
     name: 'firefox',
-    async newPage(device) {
-      const browser = await browserFor(device);
+    async newPage(device, { javaScript = true } = {}) {
+      const browser = await browserFor(device, javaScript);
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      const viewport = device === 'phone' ? { ...PHONE, hasTouch: true } : DESKTOP;
+      await page.setViewport(viewport);
       if (init) await page.evaluateOnNewDocument(init);
       const problems = watchEvents(page, (request) => request.url());
-      return wrapPuppeteer(page, context, problems);
+      return wrapPuppeteer(page, context, problems, viewport);
     },
     async close() {
       for (const browser of Object.values(browsers)) await browser.close();
@@ -142,15 +167,28 @@ async function launchFirefox({ init = '' } = {}) {
   };
 }
 
-function wrapPuppeteer(page, context, problems) {
+function wrapPuppeteer(page, context, problems, viewport) {
   return {
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
+    url: () => page.url(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitForFunction: (fn, arg, { timeout } = {}) =>
       page.waitForFunction(fn, { timeout, polling: POLL_MS }, arg),
     waitForTimeout: sleep,
     focus: (selector) => page.focus(selector),
+    click: (selector) => (viewport.hasTouch ? page.tap(selector) : page.click(selector)),
+    setViewport: (size) => page.setViewport({ ...viewport, ...size }),
+    async leaveAsks() {
+      let asked = false;
+      page.once('dialog', async (dialog) => {
+        asked = dialog.type() === 'beforeunload';
+        await dialog.dismiss();
+      });
+      await page.close({ runBeforeUnload: true });
+      await sleep(500);
+      return { asked, open: !page.isClosed() };
+    },
     keyboard: {
       type: (text) => page.keyboard.type(text),
       async press(key) {
@@ -161,7 +199,10 @@ function wrapPuppeteer(page, context, problems) {
       },
     },
     problems: () => problems,
-    close: () => context.close(),
+    close: async () => {
+      if (!page.isClosed()) await page.close();
+      await context.close();
+    },
   };
 }
 
@@ -216,20 +257,16 @@ async function launchWebKit({ init = '' } = {}) {
   const sessions = new Set();
   return {
     name: 'webkit',
-    async newPage(device) {
+    async newPage(device, { javaScript = true } = {}) {
+      // With JavaScript off the driver's own scripts still run.
+      const args = ['--automation', ...(javaScript ? [] : ['--enable-javascript=false'])];
       const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
         .withCapabilities({
           browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+          'webkitgtk:browserOptions': { binary, args },
         }).build();
       sessions.add(driver);
-      const size = device === 'phone' ? PHONE : DESKTOP;
-      await driver.manage().window().setRect({ x: 0, y: 0, ...size });
-      // The window's frame takes some of it: the page gets the size asked for.
-      const inner = await driver.executeScript('return [innerWidth, innerHeight];');
-      await driver.manage().window().setRect({
-        width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
-      });
+      await fitWindow(driver, device === 'phone' ? PHONE : DESKTOP);
       return wrapSelenium(driver, init, KEYS, async () => {
         sessions.delete(driver);
         await driver.quit();
@@ -241,6 +278,16 @@ async function launchWebKit({ init = '' } = {}) {
       xvfb.kill();
     },
   };
+}
+
+// The window's frame takes some of it: the page gets the size asked for,
+// down to the narrowest window WebKitGTK draws (about 447 px).
+async function fitWindow(driver, size) {
+  await driver.manage().window().setRect({ x: 0, y: 0, ...size });
+  const inner = await driver.executeScript('return [innerWidth, innerHeight];');
+  await driver.manage().window().setRect({
+    width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
+  });
 }
 
 function wrapSelenium(driver, init, KEYS, quit) {
@@ -273,6 +320,7 @@ function wrapSelenium(driver, init, KEYS, quit) {
   return {
     goto: load,
     reload: async () => { await collect(); await driver.navigate().refresh(); },
+    url: () => driver.getCurrentUrl(),
     evaluate,
     async waitForFunction(fn, arg, { timeout = 20000 } = {}) {
       return pollUntil(() => evaluate(fn, arg), timeout, 'the page');
@@ -280,6 +328,10 @@ function wrapSelenium(driver, init, KEYS, quit) {
     waitForTimeout: sleep,
     focus: async (selector) => driver.findElement(By.css(selector)).then((element) =>
       driver.executeScript('arguments[0].focus()', element)),
+    click: async (selector) => (await driver.findElement(By.css(selector))).click(),
+    setViewport: (size) => fitWindow(driver, size),
+    // WebDriver classic accepts a question before leaving on its own.
+    leaveAsks: async () => null,
     keyboard: {
       type: (text) => driver.actions().sendKeys(text).perform(),
       async press(key) {

@@ -8,7 +8,9 @@
 // the console's `velmora --echo` for the session the page offers for
 // download; `?seed=N` against `--seed=N`; and, from `python3 -m http.server`,
 // a first visit that asks for no file twice and fetches nothing it does not
-// use, after which the page works with the server gone. Any page error,
+// use, after which the page works with the server gone; and the lesson's
+// checks (lesson_test.js): the reply in view, the visit's download, leaving,
+// the failures, small screens and every state accessible. Any page error,
 // console error or request to another host fails the check it happened in.
 //
 //   node web/test/engines_test.js --engine chromium|firefox|webkit [--site DIR]
@@ -27,6 +29,7 @@ const {
 } = require('./page_driver');
 const { echoOracle, compareWithEcho } = require('./session_download_test');
 const { runChecks } = require('./checks');
+const lesson = require('./lesson_test');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
@@ -262,6 +265,8 @@ async function main() {
       runInTerminal(engine, base, path.join(transcripts, name), echo)]);
   }
   if (fs.existsSync(velmora)) cases.push([`${engineName}.seed`, () => checkSeed(engine, base, velmora)]);
+  const serve = (route) => serveFolder(site, { inject, route });
+  cases.push(...lesson.cases(engine, { base, serve }, echo, notes));
 
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));

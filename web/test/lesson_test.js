@@ -1,21 +1,77 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The page as a student meets it when things matter: the program's reply in
-// view after each answer (the verdict and the procedure's start, not the
-// next menu), every session of the visit in the download, a question before
-// leaving with answers given, and each failure explained in Italian with a
-// way on (the failures made by routing the page's requests).
+// The page as a student meets it when things matter, in any engine
+// (engines.js): the program's reply in view after each answer (the verdict
+// and the procedure's start, not the next menu), every session of the visit
+// in the download, a question before leaving with answers given, each
+// failure explained in Italian with a way on (the failures made by the
+// test's server, the same for every engine), a layout that stays put while
+// the program loads, and the type following the browser's zoom.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
-const { DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage } = require('./page_driver');
-
+const { WAIT_MS, waitUntilIdle, waitForPrompt, pageReady } = require('./page_driver');
 const { axeViolations } = require('./accessibility_test');
 
 const TRANSCRIPTS = path.resolve(__dirname, '..', '..', 'tests', 'transcripts');
 const CLOSING = '[Velmora terminato';
+const SMALL_PHONE = { width: 320, height: 568 };
+const FIRST_MENU_ANSWERED = 'Quale conversione vuoi effettuare?';
+
+// A fresh page of `device` at `url`; `check` runs on it (once the program
+// waits, unless `ready` is false), and whatever the engine saw going wrong
+// joins the problems, except what the check made happen (`expected`).
+async function onPage(engine, options, check) {
+  const {
+    device = 'desktop', url, ready = true, javaScript = true, viewport = null, expected = null,
+  } = options;
+  const page = await engine.newPage(device, { javaScript });
+  const problems = [];
+  try {
+    if (viewport) await page.setViewport(viewport);
+    await page.goto(url);
+    if (ready) await pageReady(page);
+    await check(page, problems);
+  } finally {
+    await page.close();
+  }
+  return [...problems, ...page.problems().filter((problem) => !(expected && expected.test(problem)))];
+}
+
+// The same on a server of its own whose `route` decides the fate of each
+// file (static_server.js); the page may never become ready.
+async function onRoutedPage(engine, site, { route, query = '', ...options }, check) {
+  const server = await site.serve(route);
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/index.html${query}`;
+    return await onPage(engine, { ready: false, ...options, url }, check);
+  } finally {
+    server.close();
+  }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// An answer as a student gives it: into the field, or into the terminal,
+// then Enter.
+async function answer(page, view, text) {
+  if (view === 'reading') await page.focus('#velmora-answer');
+  if (text) await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+function isShown(selector) {
+  const element = document.querySelector(selector);
+  return element !== null && element.getClientRects().length > 0 &&
+    getComputedStyle(element).visibility !== 'hidden';
+}
+
+const textOf = (page, selector) => page.evaluate((chosen) => {
+  const element = document.querySelector(chosen);
+  return element ? element.innerText : '';
+}, selector);
 
 // The first line of what the program wrote after `before`, trimmed.
 function firstLineAfter(before, after) {
@@ -51,67 +107,80 @@ function placeInReadingView([line, from]) {
 // The seeded exercises (wrong answers and their procedures) answered one
 // line at a time: after each, the reply's first line is on screen, and when
 // the whole reply fits, so is the prompt below it.
-function checkReplyInView(browser, device, viewport) {
+function checkReplyInView(engine, site, device, viewport) {
   const lines = fs.readFileSync(path.join(TRANSCRIPTS, 'seeded_exercises.in'), 'latin1')
     .split('\n').filter(Boolean);
-  return withPage(browser, { device, viewport, query: '?seed=2026' }, async (page, problems) => {
+  const url = `${site.base}/index.html?seed=2026`;
+  return onPage(engine, { device, viewport, url }, async (page, problems) => {
     const view = await page.evaluate(() => window.velmora.view());
-    for (const answer of lines) {
+    for (const line of lines) {
       await waitForPrompt(page);
       const before = await page.evaluate(() => window.velmora.stdout());
       const from = await page.evaluate(
         () => document.getElementById('velmora-transcript').textContent.length);
-      if (view === 'reading') {
-        await page.locator('#velmora-answer').fill(answer);
-        await page.locator('#velmora-answer').press('Enter');
-      } else {
-        await page.keyboard.type(answer);
-        await page.keyboard.press('Enter');
-      }
+      await answer(page, view, line);
       if (await waitUntilIdle(page) !== null) break;
       await page.waitForTimeout(100);
       const first = firstLineAfter(before, await page.evaluate(() => window.velmora.stdout()));
       if (view === 'terminal') {
         if (!(await page.evaluate(() => window.velmora.screen())).includes(first)) {
-          problems.push(`after "${answer}": "${first}" is not on the terminal's screen`);
+          problems.push(`after "${line}": "${first}" is not on the terminal's screen`);
         }
         continue;
       }
       const place = await page.evaluate(placeInReadingView, [first, from]);
       if (place.top < -1 || place.bottom > place.limit + 1) {
-        problems.push(`after "${answer}": "${first}" is out of sight (${JSON.stringify(place)})`);
+        problems.push(`after "${line}": "${first}" is out of sight (${JSON.stringify(place)})`);
       } else if (place.promptBottom - place.top <= place.limit &&
           place.promptBottom > place.limit + 1) {
-        problems.push(`after "${answer}": a short reply hides the question below it`);
+        problems.push(`after "${line}": a short reply hides the question below it`);
       }
     }
   });
 }
 
+// The file "Scarica la sessione" hands over, taken from the page as it is
+// made (the same in every engine, with no file dialog to answer).
+async function takeDownload(page) {
+  await page.evaluate(() => {
+    window.velmoraTestBlobs = [];
+    const make = URL.createObjectURL.bind(URL);
+    URL.createObjectURL = (blob) => {
+      window.velmoraTestBlobs.push(blob);
+      return make(blob);
+    };
+    document.addEventListener('click', (event) => {
+      if (event.target.hasAttribute && event.target.hasAttribute('download')) event.preventDefault();
+    }, true);
+  });
+  await page.click('#velmora-download');
+  await page.waitForFunction(() => window.velmoraTestBlobs.length > 0, null, { timeout: WAIT_MS });
+  return page.evaluate(async () => {
+    const bytes = new Uint8Array(await window.velmoraTestBlobs[0].arrayBuffer());
+    return Array.from(bytes, (byte) => String.fromCharCode(byte)).join('');
+  });
+}
+
 // Two sessions in one visit: the download holds both, in order, each as
-// --echo writes it, and the one the page shows now is the second.
-function checkVisitDownload(browser, echo) {
-  return withPage(browser, {}, async (page, problems) => {
+// --echo writes it.
+function checkVisitDownload(engine, site, echo) {
+  return onPage(engine, { url: `${site.base}/index.html` }, async (page, problems) => {
     await waitForPrompt(page);
-    await page.keyboard.type('4');
-    await page.keyboard.press('Enter');
+    await answer(page, 'terminal', '4');
     await waitUntilIdle(page);
     await page.waitForFunction((text) => window.velmora.screen().includes(text), CLOSING,
       { timeout: WAIT_MS });
     const first = await page.evaluate(() => window.velmora.sessionText());
     await page.keyboard.press('Enter');
     await waitForPrompt(page);
-    await page.keyboard.type('1 1 8 -5');
-    await page.keyboard.press('Enter');
+    await answer(page, 'terminal', '1 1 8 -5');
     await waitForPrompt(page);
     const second = await page.evaluate(() => window.velmora.sessionText());
     const expectedFirst = echo.expected(Buffer.from('4\n'), []);
     if (expectedFirst !== null && first !== expectedFirst.toString('latin1')) {
       problems.push('the first session is not what --echo writes');
     }
-    const [file] = await Promise.all([page.waitForEvent('download'),
-      page.getByRole('button', { name: /^Scarica/ }).click()]);
-    const text = fs.readFileSync(await file.path()).toString('latin1');
+    const text = await takeDownload(page);
     if (text !== first + second) {
       problems.push(`the download holds ${text.length} bytes, not the two sessions' ` +
         `${first.length} and ${second.length}`);
@@ -119,110 +188,86 @@ function checkVisitDownload(browser, echo) {
   });
 }
 
-// With answers given, closing or reloading asks first (the browser's own
-// question); a page with nothing answered closes without one.
-function checkLeavingAsks(browser) {
-  const closeAndSee = async (page) => {
-    let asked = false;
-    page.once('dialog', async (dialog) => {
-      asked = dialog.type() === 'beforeunload';
-      await dialog.dismiss();
-    });
-    await page.close({ runBeforeUnload: true });
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    return asked;
-  };
-  return withPage(browser, {}, async (page, problems) => {
-    // The browser asks only on a page the person has used.
-    await waitForPrompt(page);
-    const fresh = await browser.open({});
-    await waitForPrompt(fresh.page);
-    await fresh.page.locator('h1').click();
-    if (await closeAndSee(fresh.page)) problems.push('a page with no answer asks before closing');
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
-    await waitForPrompt(page);
-    if (!(await closeAndSee(page))) problems.push('a page with answers closes without asking');
-    if (page.isClosed()) problems.push('dismissing the question closed the page anyway');
-  });
+// Leaving as a person would; where the driver cannot see the browser's
+// question, whether the page asks for it (its beforeunload cancelled).
+async function leaving(page) {
+  const seen = await page.leaveAsks();
+  if (seen !== null) return seen;
+  const asked = await page.evaluate(
+    () => !window.dispatchEvent(new Event('beforeunload', { cancelable: true })));
+  return { asked, open: true };
 }
 
-// Opens the page, in a context of its own where no service worker answers
-// for the network, with `route` in charge of the requests whose names match
-// `pattern`; the page may never become ready, so it is not waited for.
-async function openRouted(browser, { device = 'desktop', query = '', pattern, route, js = true }) {
-  const context = await browser.contexts[device].browser().newContext(
-    { ...DEVICES[device], serviceWorkers: 'block', javaScriptEnabled: js });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  if (pattern) await page.route(pattern, route);
-  await page.goto(`${browser.base}/index.html${query}`);
-  return { page, problems, context };
+// With answers given, closing asks first (the browser's own question); a
+// page with nothing answered closes without one.
+function checkLeavingAsks(engine, site) {
+  const url = `${site.base}/index.html`;
+  return (async () => [
+    ...await onPage(engine, { url }, async (page, problems) => {
+      await waitForPrompt(page);
+      // The browser asks only on a page the person has used.
+      await page.click('h1');
+      if ((await leaving(page)).asked) problems.push('a page with no answer asks before closing');
+    }),
+    ...await onPage(engine, { url }, async (page, problems) => {
+      await waitForPrompt(page);
+      await answer(page, 'terminal', '1');
+      await waitForPrompt(page);
+      const { asked, open } = await leaving(page);
+      if (!asked) problems.push('a page with answers closes without asking');
+      if (!open) problems.push('staying closed the page anyway');
+    }),
+  ])();
 }
-
-async function routed(browser, options, check) {
-  const { page, problems, context } = await openRouted(browser, options);
-  try {
-    await check(page, problems);
-  } finally {
-    await context.close();
-  }
-  return problems;
-}
-
-const statusText = (page) => page.locator('#velmora-status').innerText();
 
 // The program's file never finishes: after 20 s without progress the page
-// says so and offers "Riprova", which loads the page again.
-function checkStalledDownload(browser) {
+// says so and offers "Riprova", which brings the program.
+function checkStalledDownload(engine, site) {
   let stall = true;
-  const route = (held) => (stall ? undefined : held.continue());
-  return routed(browser, { pattern: /velmora\.wasm/, route }, async (page, problems) => {
+  const route = async (name) => (stall && /^velmora\.wasm/.test(name) ? 'hold' : undefined);
+  return onRoutedPage(engine, site, { route }, async (page, problems) => {
     await page.waitForTimeout(21000);
-    const text = await statusText(page);
+    const text = await textOf(page, '#velmora-status');
     if (!/si è fermato/.test(text)) problems.push(`after 21 s the page says "${text}"`);
     problems.push(...await axeViolations(page, 'after a stalled download'));
-    const retry = page.getByRole('button', { name: 'Riprova' });
-    if (!(await retry.isVisible())) {
+    if (!(await page.evaluate(isShown, '#velmora-status .velmora-retry'))) {
       problems.push('no "Riprova" after a stalled download');
       return;
     }
     stall = false;
-    await retry.click();
-    await page.waitForFunction(() => window.velmora && window.velmora.waitingForInput(), null,
-      { timeout: WAIT_MS }).catch(() => problems.push('"Riprova" did not bring the program'));
+    await page.click('#velmora-status .velmora-retry');
+    await page.waitForFunction(() => window.velmora !== undefined && window.velmora.waitingForInput(),
+      null, { timeout: WAIT_MS }).catch(() => problems.push('"Riprova" did not bring the program'));
   });
 }
 
 // Without the terminal's files the reading view takes over, says why, and works.
-function checkTerminalMissing(browser) {
-  // The other files of the terminal come late, after the program runs.
-  const route = async (held) => {
-    if (/xterm\.js/.test(held.request().url())) {
-      await held.fulfill({ status: 404, body: 'not here' });
-    } else {
-      await new Promise((resolve) => setTimeout(resolve, 1500));
-      await held.continue();
-    }
+function checkTerminalMissing(engine, site) {
+  // The terminal's other files come late, after the program runs.
+  const route = async (name) => {
+    if (/^xterm\.js/.test(name)) return 404;
+    if (/^(xterm|addon-fit)/.test(name)) await sleep(1500);
+    return undefined;
   };
-  return routed(browser, { pattern: /xterm|addon-fit/, route }, async (page, problems) => {
-    await page.waitForFunction(() => window.velmora && window.velmora.waitingForInput() &&
-      window.velmora.view() === 'reading', null, { timeout: WAIT_MS })
-      .catch(() => problems.push('the reading view did not take over'));
-    const notice = await page.locator('#velmora-notice').innerText().catch(() => '');
+  // The engine's own report of the missing file is no fault of the page.
+  const expected = /^console error: .*\b404\b/;
+  return onRoutedPage(engine, site, { route, expected }, async (page, problems) => {
+    await page.waitForFunction(() => window.velmora !== undefined &&
+      window.velmora.waitingForInput() && window.velmora.view() === 'reading', null,
+    { timeout: WAIT_MS }).catch(() => problems.push('the reading view did not take over'));
+    const notice = await textOf(page, '#velmora-notice');
     if (!/vista terminale non è disponibile/.test(notice)) {
       problems.push(`the page says "${notice}" about the terminal`);
     }
     // The terminal's other files may still arrive; none brings the status back.
-    await page.waitForTimeout(1000);
-    const status = page.locator('#velmora-status');
-    if (await status.isVisible()) problems.push(`the status still says "${await statusText(page)}"`);
+    await page.waitForTimeout(2000);
+    if (await page.evaluate(isShown, '#velmora-status')) {
+      problems.push(`the status still says "${await textOf(page, '#velmora-status')}"`);
+    }
     problems.push(...await axeViolations(page, 'without the terminal'));
-    await page.locator('#velmora-answer').fill('1');
-    await page.locator('#velmora-answer').press('Enter');
+    await answer(page, 'reading', '1');
     await waitForPrompt(page);
-    if (!(await page.evaluate(() => window.velmora.stdout())).includes('Quale conversione vuoi effettuare?')) {
+    if (!(await page.evaluate(() => window.velmora.stdout())).includes(FIRST_MENU_ANSWERED)) {
       problems.push('the reading view does not take answers without the terminal');
     }
   });
@@ -230,66 +275,122 @@ function checkTerminalMissing(browser) {
 
 // A seed the program would refuse: the page says so in its own words and
 // offers the address without it; the console's usage line never shows.
-function checkBadSeed(browser) {
-  return routed(browser, { query: '?seed=abc' }, async (page, problems) => {
-    const note = page.locator('#velmora-seed');
-    await note.waitFor({ timeout: WAIT_MS });
-    if (!/non è valido/.test(await note.innerText())) {
-      problems.push(`the page says "${await note.innerText()}" about ?seed=abc`);
-    }
+function checkBadSeed(engine, site) {
+  const url = `${site.base}/index.html?seed=abc`;
+  return onPage(engine, { url, ready: false }, async (page, problems) => {
+    await page.waitForFunction(isShown, '#velmora-seed', { timeout: WAIT_MS });
+    const note = await textOf(page, '#velmora-seed');
+    if (!/non è valido/.test(note)) problems.push(`the page says "${note}" about ?seed=abc`);
     await page.waitForTimeout(500);
-    if (/--help|velmora:/.test(await page.locator('#velmora-dialogue').innerText())) {
+    if (/--help|velmora:/.test(await textOf(page, '#velmora-dialogue'))) {
       problems.push('the console\'s usage error shows');
     }
     problems.push(...await axeViolations(page, 'with a bad seed'));
-    await page.getByRole('link', { name: 'Avvia senza seme' }).click();
-    await page.waitForFunction(() => window.velmora && window.velmora.waitingForInput(), null,
-      { timeout: WAIT_MS }).catch(() => problems.push('"Avvia senza seme" did not start'));
-    if (page.url().includes('seed')) problems.push(`"Avvia senza seme" went to ${page.url()}`);
+    if (!/^Avvia senza seme$/.test(await textOf(page, '#velmora-seed a'))) {
+      problems.push('no "Avvia senza seme" link');
+      return;
+    }
+    await page.click('#velmora-seed a');
+    const until = Date.now() + WAIT_MS;
+    while ((await page.url()).includes('seed=') && Date.now() < until) await sleep(100);
+    if ((await page.url()).includes('seed')) {
+      problems.push(`"Avvia senza seme" went to ${await page.url()}`);
+      return;
+    }
+    await pageReady(page);
+    await waitForPrompt(page).catch(() => problems.push('"Avvia senza seme" did not start'));
   });
 }
 
 // An answer given while the program is still on its way is read once it runs.
-function checkAnswerBeforeReady(browser) {
-  const route = async (held) => {
-    await new Promise((resolve) => setTimeout(resolve, 5000));
-    await held.continue();
+function checkAnswerBeforeReady(engine, site) {
+  const route = async (name) => {
+    if (/^velmora\.wasm/.test(name)) await sleep(5000);
+    return undefined;
   };
-  return routed(browser, { device: 'phone', pattern: /velmora\.wasm/, route },
-    async (page, problems) => {
-      await page.locator('#velmora-answer').fill('1');
-      await page.getByRole('button', { name: 'Invio', exact: true }).tap();
-      if (await page.evaluate(() => window.velmora.waitingForInput())) {
-        problems.push('the program was ready before the answer: the check proves nothing');
-      }
-      problems.push(...await axeViolations(page, 'while loading'));
-      await page.waitForFunction(() => window.velmora.stdout().includes('Quale conversione vuoi effettuare?'), null,
-        { timeout: WAIT_MS }).catch(() => problems.push('the early answer was dropped'));
-    });
+  return onRoutedPage(engine, site, { device: 'phone', route }, async (page, problems) => {
+    await page.focus('#velmora-answer');
+    await page.keyboard.type('1');
+    await page.click('#velmora-send');
+    if (await page.evaluate(() => window.velmora !== undefined && window.velmora.waitingForInput())) {
+      problems.push('the program was ready before the answer: the check proves nothing');
+    }
+    problems.push(...await axeViolations(page, 'while loading'));
+    await page.waitForFunction((text) => window.velmora !== undefined &&
+      window.velmora.stdout().includes(text), FIRST_MENU_ANSWERED, { timeout: WAIT_MS })
+      .catch(() => problems.push('the early answer was dropped'));
+  });
 }
 
 // With JavaScript off only the noscript message shows: no loading text, no bar.
-function checkWithoutJavaScript(browser) {
-  return routed(browser, { js: false }, async (page, problems) => {
-    const shown = await page.locator('#velmora-status').innerText();
+function checkWithoutJavaScript(engine, site) {
+  const url = `${site.base}/index.html`;
+  return onPage(engine, { url, ready: false, javaScript: false }, async (page, problems) => {
+    const shown = await textOf(page, '#velmora-status');
     if (!/ha bisogno di JavaScript/.test(shown) || /Caricamento/.test(shown)) {
       problems.push(`without JavaScript the status says "${shown}"`);
     }
-    if (await page.locator('#velmora-status progress').isVisible()) {
+    if (await page.evaluate(isShown, '#velmora-status progress')) {
       problems.push('without JavaScript the loading bar shows');
     }
+  });
+}
+
+// The places of what stays on screen while the program loads: the dialogue's
+// box, the answer form and the toolbar.
+function layoutPlaces() {
+  return ['#velmora-dialogue', '#velmora-answer-form', '.toolbar'].map((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return { selector, top: Math.round(box.top), left: Math.round(box.left) };
+  });
+}
+
+// The layout stays where it is while the program loads and when the loading
+// message goes: nothing the student is about to read or press jumps. Where
+// the engine measures layout shifts, their sum stays below 0.02 as well.
+function checkLayoutStays(engine, site, device) {
+  const route = async (name) => {
+    if (/^velmora\.wasm/.test(name)) await sleep(2000);
+    return undefined;
+  };
+  return onRoutedPage(engine, site, { device, route }, async (page, problems) => {
+    await page.waitForFunction(isShown, '#velmora-status', { timeout: WAIT_MS });
+    const loading = await page.evaluate(layoutPlaces);
+    await pageReady(page);
+    await waitForPrompt(page);
+    await page.waitForTimeout(300);
+    const ready = await page.evaluate(layoutPlaces);
+    loading.forEach((before, at) => {
+      const after = ready[at];
+      if (Math.abs(after.top - before.top) > 1 || Math.abs(after.left - before.left) > 1) {
+        problems.push(`${before.selector} moved from (${before.left}, ${before.top}) to ` +
+          `(${after.left}, ${after.top}) once the program was up`);
+      }
+    });
+    const shift = await page.evaluate(() => new Promise((resolve) => {
+      if (!(PerformanceObserver.supportedEntryTypes || []).includes('layout-shift')) {
+        resolve(null);
+        return;
+      }
+      new PerformanceObserver((list, observer) => {
+        observer.disconnect();
+        resolve(list.getEntries().filter((entry) => !entry.hadRecentInput)
+          .reduce((sum, entry) => sum + entry.value, 0));
+      }).observe({ type: 'layout-shift', buffered: true });
+      setTimeout(() => resolve(0), 500);
+    }));
+    if (shift !== null && shift >= 0.02) problems.push(`layout shift of ${shift.toFixed(3)} while loading`);
   });
 }
 
 // axe-core after quitting, in both views; the answer field described by
 // the question it answers; a focus ring on the terminal, and its scroll bar
 // in the page's dark scheme.
-function checkStatesAccessible(browser, device) {
-  return withPage(browser, { device }, async (page, problems) => {
+function checkStatesAccessible(engine, site, device) {
+  return onPage(engine, { device, url: `${site.base}/index.html` }, async (page, problems) => {
     await waitForPrompt(page);
     if (device === 'phone') {
-      const field = page.locator('#velmora-answer');
-      const described = async () => page.evaluate(() => {
+      const described = () => page.evaluate(() => {
         const ids = document.getElementById('velmora-answer').getAttribute('aria-describedby');
         return (ids || '').split(' ').map((id) => document.getElementById(id))
           .filter(Boolean).map((node) => node.textContent).join(' ');
@@ -297,18 +398,16 @@ function checkStatesAccessible(browser, device) {
       if (!(await described()).includes('Inserisci il numero corrispondente alla tua scelta')) {
         problems.push(`the field is described as "${await described()}" at the menu`);
       }
-      await field.fill('1');
-      await field.press('Enter');
-      await field.fill('1');
-      await field.press('Enter');
+      await answer(page, 'reading', '1');
+      await answer(page, 'reading', '1');
       await waitForPrompt(page);
       if (!/bit/i.test(await described())) {
         problems.push(`the field is described as "${await described()}" when asked for bits`);
       }
       problems.push(...await axeViolations(page, 'after an answer'));
-      await field.fill('-1');
-      await field.press('Control+D');
-      await field.press('Control+D');
+      await page.keyboard.type('-1');
+      await page.keyboard.press('Control+D');
+      await page.keyboard.press('Control+D');
     } else {
       const ring = await page.evaluate(() => getComputedStyle(document.getElementById('terminal'))
         .outlineStyle);
@@ -316,8 +415,7 @@ function checkStatesAccessible(browser, device) {
       const scheme = await page.evaluate(() =>
         getComputedStyle(document.querySelector('#terminal .xterm-viewport')).colorScheme);
       if (scheme !== 'dark') problems.push(`the terminal's scroll bar is in the ${scheme} scheme`);
-      await page.keyboard.type('4');
-      await page.keyboard.press('Enter');
+      await answer(page, 'terminal', '4');
     }
     await waitUntilIdle(page);
     await page.waitForTimeout(300);
@@ -350,35 +448,45 @@ function hangingIndents() {
   });
 }
 
-// A 320x568 phone: the page opens at its top, the answer form with its
-// keypad takes at most a quarter of the height and folds its keypad away,
-// no heading breaks inside its dashes, and tab-indented lines that wrap
-// keep their indent.
-function checkSmallScreen(browser) {
-  const viewport = { width: 320, height: 568 };
-  return withPage(browser, { device: 'phone', viewport }, async (page, problems) => {
+const formHeight = (page) => page.evaluate(
+  () => document.getElementById('velmora-answer-form').getBoundingClientRect().height);
+
+// The keypad, where the device has one, folds away with "Tasti".
+async function checkKeypadFolds(page, problems, notes) {
+  if (!(await page.evaluate(isShown, '#velmora-keypad'))) {
+    notes.push('no keypad on this engine\'s phone (a fine pointer): its folding not checked');
+    return;
+  }
+  await page.click('#velmora-keypad-toggle');
+  const expanded = await page.evaluate(
+    () => document.getElementById('velmora-keypad-toggle').getAttribute('aria-expanded'));
+  if (await page.evaluate(isShown, '[data-key="-"]') || expanded !== 'false') {
+    problems.push('"Tasti" does not fold the keypad away');
+  }
+  const folded = await formHeight(page);
+  if (folded > 70) problems.push(`the folded form is still ${folded} px tall`);
+  await page.click('#velmora-keypad-toggle');
+}
+
+// A 320x568 phone (or the narrowest window the engine draws): the page opens
+// at its top, the answer form with its keypad takes at most a quarter of the
+// height and folds its keypad away, no heading breaks inside its dashes, and
+// tab-indented lines that wrap keep their indent.
+function checkSmallScreen(engine, site, notes) {
+  const url = `${site.base}/index.html`;
+  return onPage(engine, { device: 'phone', viewport: SMALL_PHONE, url }, async (page, problems) => {
     await waitForPrompt(page);
     await page.waitForTimeout(200);
+    const size = await page.evaluate(() => [innerWidth, innerHeight]);
+    if (size[0] !== SMALL_PHONE.width) notes.push(`small phone drawn ${size[0]}x${size[1]}`);
     const scrolled = await page.evaluate(() => window.scrollY);
     if (scrolled !== 0) problems.push(`the page opens scrolled ${scrolled} px`);
-    const formHeight = () => page.evaluate(
-      () => document.getElementById('velmora-answer-form').getBoundingClientRect().height);
-    const height = await formHeight();
-    if (height > viewport.height / 4) problems.push(`the answer form is ${height} px tall`);
-    const toggle = page.getByRole('button', { name: 'Tasti' });
-    await toggle.tap();
-    if (await page.getByRole('button', { name: 'meno' }).isVisible() ||
-        await toggle.getAttribute('aria-expanded') !== 'false') {
-      problems.push('"Tasti" does not fold the keypad away');
-    }
-    const folded = await formHeight();
-    if (folded > 70) problems.push(`the folded form is still ${folded} px tall`);
-    await toggle.tap();
-    const field = page.locator('#velmora-answer');
-    for (const answer of ['1', '1', '8', '-5']) {
+    const height = await formHeight(page);
+    if (height > size[1] / 4) problems.push(`the answer form is ${height} px tall`);
+    await checkKeypadFolds(page, problems, notes);
+    for (const line of ['1', '1', '8', '-5']) {
       await waitForPrompt(page);
-      await field.fill(answer);
-      await field.press('Enter');
+      await answer(page, 'reading', line);
     }
     await waitForPrompt(page);
     const headings = await page.evaluate(() => Array.from(
@@ -403,22 +511,28 @@ function checkSmallScreen(browser) {
   });
 }
 
-function cases(browser, echo) {
+// `site` has `base` (the site's address) and `serve(route)` (a server of
+// its own for the failure paths); `notes` collects what an engine could
+// not show.
+function cases(engine, site, echo, notes) {
+  const name = (what) => `${engine.name}.${what}`;
   return [
-    ['lesson.reply_in_view.phone', () => checkReplyInView(browser, 'phone', null)],
-    ['lesson.reply_in_view.small_phone',
-      () => checkReplyInView(browser, 'phone', { width: 320, height: 568 })],
-    ['lesson.reply_in_view.terminal', () => checkReplyInView(browser, 'desktop', null)],
-    ['lesson.visit_download', () => checkVisitDownload(browser, echo)],
-    ['lesson.leaving_asks', () => checkLeavingAsks(browser)],
-    ['failure.stalled_download', () => checkStalledDownload(browser)],
-    ['failure.terminal_missing', () => checkTerminalMissing(browser)],
-    ['failure.bad_seed', () => checkBadSeed(browser)],
-    ['failure.answer_before_ready', () => checkAnswerBeforeReady(browser)],
-    ['failure.without_javascript', () => checkWithoutJavaScript(browser)],
-    ['lesson.small_screen', () => checkSmallScreen(browser)],
-    ['lesson.accessible.desktop', () => checkStatesAccessible(browser, 'desktop')],
-    ['lesson.accessible.phone', () => checkStatesAccessible(browser, 'phone')],
+    [name('lesson.reply_in_view.phone'), () => checkReplyInView(engine, site, 'phone', null)],
+    [name('lesson.reply_in_view.small_phone'),
+      () => checkReplyInView(engine, site, 'phone', SMALL_PHONE)],
+    [name('lesson.reply_in_view.terminal'), () => checkReplyInView(engine, site, 'desktop', null)],
+    [name('lesson.visit_download'), () => checkVisitDownload(engine, site, echo)],
+    [name('lesson.leaving_asks'), () => checkLeavingAsks(engine, site)],
+    [name('lesson.layout_stays.desktop'), () => checkLayoutStays(engine, site, 'desktop')],
+    [name('lesson.layout_stays.phone'), () => checkLayoutStays(engine, site, 'phone')],
+    [name('failure.stalled_download'), () => checkStalledDownload(engine, site)],
+    [name('failure.terminal_missing'), () => checkTerminalMissing(engine, site)],
+    [name('failure.bad_seed'), () => checkBadSeed(engine, site)],
+    [name('failure.answer_before_ready'), () => checkAnswerBeforeReady(engine, site)],
+    [name('failure.without_javascript'), () => checkWithoutJavaScript(engine, site)],
+    [name('lesson.small_screen'), () => checkSmallScreen(engine, site, notes)],
+    [name('lesson.accessible.desktop'), () => checkStatesAccessible(engine, site, 'desktop')],
+    [name('lesson.accessible.phone'), () => checkStatesAccessible(engine, site, 'phone')],
   ];
 }
 

@@ -19,10 +19,22 @@ const TYPES = {
 
 // `inject`, when given, is a script put first in every page's <head>: for
 // engines whose driver cannot run one before the page's own.
-function serveFolder(root, { inject = '' } = {}) {
-  const server = http.createServer((request, response) => {
+//
+// `route`, when given, makes the failures a page must explain, in every
+// engine alike: route(name) is awaited for each file asked for (so it can
+// delay it) and answers 'hold' (the answer never comes: a stalled
+// download), an HTTP status to answer with instead of the file, or nothing
+// (the file as usual).
+function serveFolder(root, { inject = '', route = null } = {}) {
+  const server = http.createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     const relative = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
+    const routed = route ? await route(relative) : undefined;
+    if (routed === 'hold') return;
+    if (routed !== undefined) {
+      response.writeHead(routed).end();
+      return;
+    }
     const file = path.join(root, relative);
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -36,6 +48,12 @@ function serveFolder(root, { inject = '' } = {}) {
     }
     fs.createReadStream(file).pipe(response);
   });
+  // Held answers keep their connections open; closing drops them.
+  const close = server.close.bind(server);
+  server.close = (done) => {
+    server.closeAllConnections();
+    return close(done);
+  };
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => resolve(server));
   });
