@@ -139,6 +139,43 @@ function checkReplyInView(engine, site, device, viewport) {
   });
 }
 
+// Whether the prompt the program waits at (the last line) is on screen.
+function promptInView() {
+  if (window.velmora.view() === 'terminal') {
+    const out = window.velmora.stdout();
+    return window.velmora.screen().trimEnd().endsWith(out.slice(out.lastIndexOf('\n') + 1).trimEnd());
+  }
+  const whole = document.createRange();
+  whole.selectNodeContents(document.getElementById('velmora-transcript'));
+  const rows = whole.getClientRects();
+  const last = rows[rows.length - 1];
+  const form = document.getElementById('velmora-answer-form').getBoundingClientRect().top;
+  return last.top >= -1 && last.bottom <= Math.min(form, window.innerHeight) + 1;
+}
+
+// Two conversions' worth of output, more than a screen, and a short reply
+// (a menu) below it; then the window
+// made larger and smaller: the prompt stays in view each time.
+function checkResizeKeepsLine(engine, site, device, sizes) {
+  return onPage(engine, { device, url: `${site.base}/index.html` }, async (page, problems) => {
+    const view = await page.evaluate(() => window.velmora.view());
+    for (const line of ['1', '1', '8', '-5', '1', '1', '16', '-300', '1']) {
+      await waitForPrompt(page);
+      await answer(page, view, line);
+    }
+    await waitForPrompt(page);
+    await page.waitForTimeout(300);
+    if (!(await page.evaluate(promptInView))) problems.push('the prompt is out of view before resizing');
+    for (const size of sizes) {
+      await page.setViewport(size);
+      await page.waitForTimeout(600);
+      if (!(await page.evaluate(promptInView))) {
+        problems.push(`resized to ${size.width}x${size.height}, the prompt is out of view`);
+      }
+    }
+  });
+}
+
 // The file "Scarica la sessione" hands over, taken from the page as it is
 // made (the same in every engine, with no file dialog to answer).
 async function takeDownload(page) {
@@ -521,6 +558,10 @@ function cases(engine, site, echo, notes) {
     [name('lesson.reply_in_view.small_phone'),
       () => checkReplyInView(engine, site, 'phone', SMALL_PHONE)],
     [name('lesson.reply_in_view.terminal'), () => checkReplyInView(engine, site, 'desktop', null)],
+    [name('lesson.resize_keeps_line.terminal'), () => checkResizeKeepsLine(engine, site, 'desktop',
+      [{ width: 1366, height: 900 }, { width: 800, height: 560 }])],
+    [name('lesson.resize_keeps_line.reading'), () => checkResizeKeepsLine(engine, site, 'phone',
+      [{ width: 430, height: 932 }, { width: 480, height: 600 }])],
     [name('lesson.visit_download'), () => checkVisitDownload(engine, site, echo)],
     [name('lesson.leaving_asks'), () => checkLeavingAsks(engine, site)],
     [name('lesson.layout_stays.desktop'), () => checkLayoutStays(engine, site, 'desktop')],
