@@ -198,24 +198,32 @@ async function takeDownload(page) {
   });
 }
 
-// Two sessions in one visit: the download holds both, in order, each as
-// --echo writes it.
-function checkVisitDownload(engine, site, echo) {
-  return onPage(engine, { url: `${site.base}/index.html` }, async (page, problems) => {
+// Two sessions in one visit, the second begun with Enter in the terminal or
+// with "Invio" in the reading view: the download holds both, in order, each
+// as --echo writes it.
+function checkVisitDownload(engine, site, device, echo) {
+  return onPage(engine, { device, url: `${site.base}/index.html` }, async (page, problems) => {
+    const view = await page.evaluate(() => window.velmora.view());
     await waitForPrompt(page);
-    await answer(page, 'terminal', '4');
+    await answer(page, view, '4');
     await waitUntilIdle(page);
-    await page.waitForFunction((text) => window.velmora.screen().includes(text), CLOSING,
-      { timeout: WAIT_MS });
+    await page.waitForFunction((text) => window.velmora.stdout() !== '' &&
+      (window.velmora.view() === 'reading' ?
+        document.getElementById('velmora-transcript').textContent : window.velmora.screen())
+        .includes(text), CLOSING, { timeout: WAIT_MS });
     const first = await page.evaluate(() => window.velmora.sessionText());
-    await page.keyboard.press('Enter');
+    if (view === 'reading') await page.click('#velmora-send');
+    else await page.keyboard.press('Enter');
     await waitForPrompt(page);
-    await answer(page, 'terminal', '1 1 8 -5');
+    await answer(page, view, '1 1 8 -5');
     await waitForPrompt(page);
     const second = await page.evaluate(() => window.velmora.sessionText());
     const expectedFirst = echo.expected(Buffer.from('4\n'), []);
     if (expectedFirst !== null && first !== expectedFirst.toString('latin1')) {
       problems.push('the first session is not what --echo writes');
+    }
+    if (second === first || !second.includes('Dec: -5 --> Ca2: 11111011')) {
+      problems.push('no second session after the closing note');
     }
     const text = await takeDownload(page);
     if (text !== first + second) {
@@ -420,12 +428,14 @@ function checkLayoutStays(engine, site, device) {
   });
 }
 
-// axe-core after quitting, in both views; the answer field described by
+// axe-core on a fresh page and after quitting, in both views (after an
+// answer too in the reading view); the answer field described by
 // the question it answers; a focus ring on the terminal, and its scroll bar
 // in the page's dark scheme.
 function checkStatesAccessible(engine, site, device) {
   return onPage(engine, { device, url: `${site.base}/index.html` }, async (page, problems) => {
     await waitForPrompt(page);
+    problems.push(...await axeViolations(page, 'on a fresh page'));
     if (device === 'phone') {
       const described = () => page.evaluate(() => {
         const ids = document.getElementById('velmora-answer').getAttribute('aria-describedby');
@@ -562,7 +572,8 @@ function cases(engine, site, echo, notes) {
       [{ width: 1366, height: 900 }, { width: 800, height: 560 }])],
     [name('lesson.resize_keeps_line.reading'), () => checkResizeKeepsLine(engine, site, 'phone',
       [{ width: 430, height: 932 }, { width: 480, height: 600 }])],
-    [name('lesson.visit_download'), () => checkVisitDownload(engine, site, echo)],
+    [name('lesson.visit_download.terminal'), () => checkVisitDownload(engine, site, 'desktop', echo)],
+    [name('lesson.visit_download.reading'), () => checkVisitDownload(engine, site, 'phone', echo)],
     [name('lesson.leaving_asks'), () => checkLeavingAsks(engine, site)],
     [name('lesson.layout_stays.desktop'), () => checkLayoutStays(engine, site, 'desktop')],
     [name('lesson.layout_stays.phone'), () => checkLayoutStays(engine, site, 'phone')],
