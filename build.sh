@@ -49,8 +49,11 @@ use_all_cores
 prefer_ninja
 werror="-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}"
 
-# Configures $build with the given options.
+# Configures $build with the given options. Ninja may have come with the
+# packages just installed, after the choice made above: on a bare machine
+# make is not there at all.
 configure() {
+  prefer_ninja
   cmake -S . -B "$build" "$@"
 }
 
