@@ -17,11 +17,38 @@ function monospaceAdvance() {
 }
 const advance = monospaceAdvance();
 
-// The browser's zoom since the page opened: zooming changes the CSS pixel's
-// size, and with it devicePixelRatio (Chromium and Firefox).
+// The browser's zoom since the page opened. Zooming changes the CSS pixel's
+// size: Chromium and Firefox change devicePixelRatio with it; WebKit leaves
+// it as it is and shrinks the viewport, in CSS pixels, inside a window that
+// keeps its size. So the zoom is also the window's size, less the frame
+// around the page, over the viewport's. A resize moves window and viewport
+// alike; a sidebar, a bar or a panel docked at one side changes only one of
+// width and height, where a zoom changes both by the same factor. The frame
+// is measured again whenever devicePixelRatio moves, which then tells the
+// zoom (or a screen of another density) by itself.
 const baseRatio = window.devicePixelRatio || 1;
+let ratioSeen = baseRatio;
+const frameNow = () => ({ width: outerWidth - innerWidth, height: outerHeight - innerHeight });
+let frame = frameNow();
+let lastWindowZoom = 1;
+
+function windowZoom() {
+  // Pinching magnifies the page as it is: the type need not grow for it.
+  if (window.visualViewport && window.visualViewport.scale !== 1) return lastWindowZoom;
+  const across = (outerWidth - frame.width) / innerWidth;
+  const down = (outerHeight - frame.height) / innerHeight;
+  const same = outerWidth > 0 && Math.abs(across - down) < 0.05 * across;
+  lastWindowZoom = same && Math.abs(across - 1) > 0.02 ? across : 1;
+  return lastWindowZoom;
+}
+
 export function zoom() {
-  return (window.devicePixelRatio || 1) / baseRatio;
+  const ratio = window.devicePixelRatio || 1;
+  if (ratio !== ratioSeen) {
+    ratioSeen = ratio;
+    frame = frameNow();
+  }
+  return (ratio / baseRatio) * windowZoom();
 }
 
 // The size at which the longest lines just fill the width (less the

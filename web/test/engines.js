@@ -13,6 +13,11 @@
 // keyboard.type(text), keyboard.press(key) ('Enter', 'Backspace',
 // 'Control+D'), focus(selector), waitForTimeout(ms) and close(); problems()
 // lists page errors, console errors and requests to other hosts so far.
+// setViewport({width, height}) sizes the page's viewport, and zoom(factor)
+// zooms the page as the browser's zoom would (1 for none), resolving to the
+// factor applied: emulated in Chromium and Firefox, which show a zoom as a
+// viewport that many times narrower at that devicePixelRatio, and real in
+// WebKit, whose zoom leaves devicePixelRatio alone.
 'use strict';
 
 const { spawn } = require('child_process');
@@ -80,9 +85,34 @@ async function launchChromium({ init = '' } = {}) {
       const close = page.close.bind(page);
       page.close = async () => { await close(); await context.close(); };
       page.focus = (selector) => page.locator(selector).focus();
+      emulateZoom(page, await context.newCDPSession(page), devices[device]);
       return page;
     },
     close: () => browser.close(),
+  };
+}
+
+// Chromium's zoom through the DevTools protocol, as a viewport `factor` times
+// narrower and lower at a devicePixelRatio of `factor`. Once zoomed, the
+// override stays, at 1 for none: clearing it would drop playwright's own.
+function emulateZoom(page, cdp, { viewport, isMobile = false }) {
+  let size = viewport;
+  let factor = 1;
+  let zoomed = false;
+  const apply = async () => {
+    await page.setViewportSize(size);
+    if (!zoomed) return;
+    await cdp.send('Emulation.setDeviceMetricsOverride', {
+      width: Math.round(size.width / factor), height: Math.round(size.height / factor),
+      deviceScaleFactor: factor, mobile: isMobile,
+    });
+  };
+  page.setViewport = async ({ width, height }) => { size = { width, height }; await apply(); };
+  page.zoom = async (zoom) => {
+    factor = zoom;
+    zoomed = zoomed || zoom !== 1;
+    await apply();
+    return factor;
   };
 }
 
@@ -131,10 +161,11 @@ async function launchFirefox({ init = '' } = {}) {
       const browser = await browserFor(device);
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport(device === 'phone' ? PHONE : DESKTOP);
       if (init) await page.evaluateOnNewDocument(init);
       const problems = watchEvents(page, (request) => request.url());
-      return wrapPuppeteer(page, context, problems);
+      const wrapped = wrapPuppeteer(page, context, problems);
+      await wrapped.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      return wrapped;
     },
     async close() {
       for (const browser of Object.values(browsers)) await browser.close();
@@ -143,7 +174,18 @@ async function launchFirefox({ init = '' } = {}) {
 }
 
 function wrapPuppeteer(page, context, problems) {
+  // Firefox's zoom, emulated over WebDriver BiDi: a devicePixelRatio of
+  // `factor` in a viewport that many times smaller. (Its real zoom, Ctrl+plus,
+  // needs a window: Firefox with a display, and xdotool, as for WebKit.)
+  let size = null;
+  let factor = 1;
+  const apply = () => page.setViewport({
+    width: Math.round(size.width / factor), height: Math.round(size.height / factor),
+    deviceScaleFactor: factor,
+  });
   return {
+    setViewport: ({ width, height }) => { size = { width, height }; return apply(); },
+    zoom: async (zoom) => { factor = zoom; await apply(); return factor; },
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
@@ -223,17 +265,12 @@ async function launchWebKit({ init = '' } = {}) {
           'webkitgtk:browserOptions': { binary, args: ['--automation'] },
         }).build();
       sessions.add(driver);
-      const size = device === 'phone' ? PHONE : DESKTOP;
-      await driver.manage().window().setRect({ x: 0, y: 0, ...size });
-      // The window's frame takes some of it: the page gets the size asked for.
-      const inner = await driver.executeScript('return [innerWidth, innerHeight];');
-      await driver.manage().window().setRect({
-        width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
-      });
-      return wrapSelenium(driver, init, KEYS, async () => {
+      const page = wrapSelenium(driver, init, KEYS, async () => {
         sessions.delete(driver);
         await driver.quit();
-      });
+      }, display);
+      await page.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      return page;
     },
     async close() {
       for (const driver of sessions) await driver.quit().catch(() => {});
@@ -243,7 +280,39 @@ async function launchWebKit({ init = '' } = {}) {
   };
 }
 
-function wrapSelenium(driver, init, KEYS, quit) {
+// MiniBrowser's zoom: its window's Ctrl+plus and Ctrl+minus, in steps of 1.2
+// from Ctrl+0 up to 3, which WebKitWebDriver cannot press (its keys go to the
+// page). xdotool presses them on the window on the page's display, found by a
+// title given to it for the moment.
+const ZOOM_STEP = 1.2;
+async function zoomWindow(evaluate, display, factor) {
+  const { execFileSync } = require('child_process');
+  const env = { ...process.env, DISPLAY: display };
+  const steps = Math.round(Math.log(factor) / Math.log(ZOOM_STEP));
+  const title = await evaluate(() => document.title);
+  const mark = `velmora-zoom-${process.pid}-${Date.now()}`;
+  await evaluate((text) => { document.title = text; }, mark);
+  const window = await pollUntil(() => {
+    try {
+      return execFileSync('xdotool', ['search', '--name', mark], { env }).toString().trim().split('\n')[0];
+    } catch (error) {
+      if (error.code === 'ENOENT') throw new Error('no xdotool: sh scripts/install-deps.sh browser');
+      return '';
+    }
+  }, 5000, 'the window to zoom');
+  await evaluate((text) => { document.title = text; }, title);
+  const key = steps > 0 ? 'ctrl+plus' : 'ctrl+minus';
+  execFileSync('xdotool', ['windowfocus', '--sync', window, 'key', '--clearmodifiers', 'ctrl+0',
+    ...Array(Math.abs(steps)).fill(key)], { env });
+  const applied = ZOOM_STEP ** steps;
+  // The window has no frame on a display without a window manager: its width
+  // over the viewport's is the zoom.
+  await pollUntil(() => evaluate((zoom) => Math.abs(outerWidth / innerWidth - zoom) < 0.02, applied),
+    5000, `the zoom of ${applied}`);
+  return applied;
+}
+
+function wrapSelenium(driver, init, KEYS, quit, display) {
   const { By } = require('selenium-webdriver');
   let problems = [];
   // A script, with one argument, run in the page and awaited there.
@@ -271,6 +340,16 @@ function wrapSelenium(driver, init, KEYS, quit) {
     await driver.get(url);
   };
   return {
+    // The window's frame takes some of the size: the page gets the size asked
+    // for. MiniBrowser's window is at least about 450 pixels wide.
+    async setViewport(size) {
+      await driver.manage().window().setRect({ x: 0, y: 0, ...size });
+      const inner = await driver.executeScript('return [innerWidth, innerHeight];');
+      await driver.manage().window().setRect({
+        width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
+      });
+    },
+    zoom: (factor) => zoomWindow(evaluate, display, factor),
     goto: load,
     reload: async () => { await collect(); await driver.navigate().refresh(); },
     evaluate,
