@@ -141,13 +141,17 @@ const FIREFOX_PREFS = {
   desktop: {},
 };
 
-async function launchFirefox({ init = '' } = {}) {
+// With `realZoom`, Firefox runs with a window, on a display of its own, and
+// zooms as Ctrl+plus does; otherwise it runs headless and zoom is emulated.
+async function launchFirefox({ init = '', realZoom = false } = {}) {
   const puppeteer = require('puppeteer-core');
   const browsers = {};
+  const { xvfb, display } = realZoom ? await startXvfb() : {};
   const browserFor = async (device) => {
     if (!browsers[device]) {
       browsers[device] = await puppeteer.launch({
-        browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+        browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !realZoom,
+        env: realZoom ? { ...process.env, DISPLAY: display } : process.env,
         protocol: 'webDriverBiDi', extraPrefsFirefox: {
           'browser.shell.checkDefaultBrowser': false, ...FIREFOX_PREFS[device],
         },
@@ -165,10 +169,18 @@ async function launchFirefox({ init = '' } = {}) {
       const problems = watchEvents(page, (request) => request.url());
       const wrapped = wrapPuppeteer(page, context, problems);
       await wrapped.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      if (realZoom) {
+        // Firefox's zoom steps: 110% to 200% by tens, then 220% to 300% by twenties.
+        wrapped.zoom = async (factor) => {
+          await page.bringToFront();
+          return zoomWindow(wrapped.evaluate, display, factor, () => devicePixelRatio);
+        };
+      }
       return wrapped;
     },
     async close() {
       for (const browser of Object.values(browsers)) await browser.close();
+      if (xvfb) xvfb.kill();
     },
   };
 }
@@ -179,9 +191,10 @@ function wrapPuppeteer(page, context, problems) {
   // needs a window: Firefox with a display, and xdotool, as for WebKit.)
   let size = null;
   let factor = 1;
+  // A devicePixelRatio set, even of 1, would hold against a real zoom.
   const apply = () => page.setViewport({
     width: Math.round(size.width / factor), height: Math.round(size.height / factor),
-    deviceScaleFactor: factor,
+    deviceScaleFactor: factor === 1 ? undefined : factor,
   });
   return {
     setViewport: ({ width, height }) => { size = { width, height }; return apply(); },
@@ -222,6 +235,50 @@ function startXvfb() {
       if (said.includes('\n')) resolve({ xvfb, display: `:${said.trim()}` });
     });
   });
+}
+
+// A browser window's own keys, which the drivers cannot press (theirs go to
+// the page), pressed by xdotool on the window showing `evaluate`'s page,
+// found by a title given to the page for the moment.
+async function pressOnWindow(evaluate, display, keys) {
+  const { execFileSync } = require('child_process');
+  const xdotool = (args) => {
+    try {
+      return execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
+    } catch (error) {
+      if (error.code === 'ENOENT') throw new Error('no xdotool: sh scripts/install-deps.sh browser');
+      return '';
+    }
+  };
+  const title = await evaluate(() => document.title);
+  const mark = `velmora-window-${process.pid}-${Date.now()}`;
+  await evaluate((text) => { document.title = text; }, mark);
+  const window = await pollUntil(() => xdotool(['search', '--name', mark]).split('\n')[0],
+    5000, 'the page\'s window');
+  await evaluate((text) => { document.title = text; }, title);
+  xdotool(['windowfocus', '--sync', window, 'key', '--clearmodifiers', ...keys]);
+}
+
+// A real zoom: Ctrl+0, then Ctrl+plus (or Ctrl+minus) until `zoomNow()` in
+// the page, the browser's zoom, reaches `factor` as near as the browser's
+// steps allow; resolves to the zoom reached.
+async function zoomWindow(evaluate, display, factor, zoomNow) {
+  await pressOnWindow(evaluate, display, ['ctrl+0']);
+  let zoom = await pollUntil(async () => {
+    const now = await evaluate(zoomNow);
+    return Math.abs(now - 1) < 0.01 && now;
+  }, 5000, 'the zoom to go back to 100%');
+  const key = factor > 1 ? 'ctrl+plus' : 'ctrl+minus';
+  const further = (at) => (factor > 1 ? at * 1.04 < factor : at / 1.04 > factor);
+  for (let presses = 0; further(zoom) && presses < 20; presses++) {
+    const before = zoom;
+    await pressOnWindow(evaluate, display, [key]);
+    zoom = await pollUntil(async () => {
+      const now = await evaluate(zoomNow);
+      return Math.abs(now - before) > 0.01 && now;
+    }, 5000, `the zoom to move from ${before}`);
+  }
+  return zoom;
 }
 
 function freePort() {
@@ -280,41 +337,10 @@ async function launchWebKit({ init = '' } = {}) {
   };
 }
 
-// MiniBrowser's zoom: its window's Ctrl+plus and Ctrl+minus, in steps of 1.2
-// from Ctrl+0 up to 3, which WebKitWebDriver cannot press (its keys go to the
-// page). xdotool presses them on the window on the page's display, found by a
-// title given to it for the moment.
-const ZOOM_STEP = 1.2;
-async function zoomWindow(evaluate, display, factor) {
-  const { execFileSync } = require('child_process');
-  const env = { ...process.env, DISPLAY: display };
-  const steps = Math.round(Math.log(factor) / Math.log(ZOOM_STEP));
-  const title = await evaluate(() => document.title);
-  const mark = `velmora-zoom-${process.pid}-${Date.now()}`;
-  await evaluate((text) => { document.title = text; }, mark);
-  const window = await pollUntil(() => {
-    try {
-      return execFileSync('xdotool', ['search', '--name', mark], { env }).toString().trim().split('\n')[0];
-    } catch (error) {
-      if (error.code === 'ENOENT') throw new Error('no xdotool: sh scripts/install-deps.sh browser');
-      return '';
-    }
-  }, 5000, 'the window to zoom');
-  await evaluate((text) => { document.title = text; }, title);
-  const key = steps > 0 ? 'ctrl+plus' : 'ctrl+minus';
-  execFileSync('xdotool', ['windowfocus', '--sync', window, 'key', '--clearmodifiers', 'ctrl+0',
-    ...Array(Math.abs(steps)).fill(key)], { env });
-  const applied = ZOOM_STEP ** steps;
-  // The window has no frame on a display without a window manager: its width
-  // over the viewport's is the zoom.
-  await pollUntil(() => evaluate((zoom) => Math.abs(outerWidth / innerWidth - zoom) < 0.02, applied),
-    5000, `the zoom of ${applied}`);
-  return applied;
-}
-
 function wrapSelenium(driver, init, KEYS, quit, display) {
   const { By } = require('selenium-webdriver');
   let problems = [];
+  let zoomed = 1;
   // A script, with one argument, run in the page and awaited there.
   const evaluate = async (fn, arg) => {
     const result = await driver.executeAsyncScript(
@@ -341,15 +367,24 @@ function wrapSelenium(driver, init, KEYS, quit, display) {
   };
   return {
     // The window's frame takes some of the size: the page gets the size asked
-    // for. MiniBrowser's window is at least about 450 pixels wide.
+    // for, in pixels at 100%, and resolves to the size it got. MiniBrowser's
+    // window is at least 447 pixels wide.
     async setViewport(size) {
-      await driver.manage().window().setRect({ x: 0, y: 0, ...size });
-      const inner = await driver.executeScript('return [innerWidth, innerHeight];');
-      await driver.manage().window().setRect({
-        width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
-      });
+      const rect = driver.manage().window();
+      const inner = () => evaluate((zoom) => [innerWidth * zoom, innerHeight * zoom], zoomed);
+      await rect.setRect({ x: 0, y: 0, ...size });
+      const first = await inner();
+      await rect.setRect({ width: 2 * size.width - first[0], height: 2 * size.height - first[1] });
+      const got = await inner();
+      return { width: Math.round(got[0]), height: Math.round(got[1]) };
     },
-    zoom: (factor) => zoomWindow(evaluate, display, factor),
+    // MiniBrowser's zoom (steps of 1.2, up to 3) leaves devicePixelRatio
+    // alone; its window, which has no side frame without a window manager,
+    // keeps its width while the viewport's narrows.
+    async zoom(factor) {
+      zoomed = await zoomWindow(evaluate, display, factor, () => outerWidth / innerWidth);
+      return zoomed;
+    },
     goto: load,
     reload: async () => { await collect(); await driver.navigate().refresh(); },
     evaluate,
