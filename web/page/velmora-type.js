@@ -72,7 +72,9 @@ export function linesFit(width) {
 }
 
 // Keeps the CSS variable both views read in step with the element's width,
-// then calls `changed()`.
+// then calls `changed()`. The new size, or the view that `changed()` shows,
+// may resize the element again: that waits for the next frame, not to run
+// into ResizeObserver's loop limit (an error in the page).
 export function followWidth(element, changed) {
   const apply = () => {
     document.documentElement.style.setProperty('--velmora-font-size',
@@ -80,5 +82,5 @@ export function followWidth(element, changed) {
     changed();
   };
   apply();
-  new ResizeObserver(apply).observe(element);
+  new ResizeObserver(() => requestAnimationFrame(apply)).observe(element);
 }
