@@ -17,7 +17,9 @@
 // zooms the page as the browser's zoom would (1 for none), resolving to the
 // factor applied: emulated in Chromium and Firefox, which show a zoom as a
 // viewport that many times narrower at that devicePixelRatio, and real in
-// WebKit, whose zoom leaves devicePixelRatio alone.
+// WebKit, whose zoom leaves devicePixelRatio alone (its steps of 1.2 make
+// 200% a 207% and 300% a 299%). launch('firefox', {realZoom: true}) zooms
+// Firefox for real too.
 'use strict';
 
 const { spawn } = require('child_process');
