@@ -17,8 +17,8 @@
 #   web      the browser edition: Emscripten, Node.js and npm, then the page's
 #            packages (npm ci, pinned by web/package-lock.json)
 #   browser  also Chromium, Firefox ESR, WebKitGTK's WebDriver and Xvfb (the
-#            engines the page is checked in), and Node.js 20 where the
-#            machine's is older
+#            engines the page is checked in), xdotool (which zooms their
+#            windows), and Node.js 20 where the machine's is older
 #   web-bench also Lighthouse, pinned by web/bench/package-lock.json
 #   lint     clang-format, shellcheck, and Node.js and npm for ESLint
 #            (pinned by web/package-lock.json)
@@ -135,6 +135,7 @@ for mode in "$@"; do
       has WebKitWebDriver || need webkit2gtk-driver "WebKitGTK's WebDriver and MiniBrowser"
       has Xvfb || need xvfb "Xvfb, the display WebKitGTK draws on"
       has xauth || need xauth "xauth, for xvfb-run"
+      has xdotool || need xdotool "xdotool, which zooms a browser's window as Ctrl+plus does"
       ;;
     web-bench)
       need_web

@@ -5,9 +5,10 @@
 # The browser edition end to end: builds the site, then types every transcript
 # into it in each browser engine and compares the program's output and status.
 # Chromium runs every check of the page; Firefox and WebKit each run the
-# checks of web/test/engines_test.js. --engine NAME (chromium, firefox or
-# webkit) runs one engine; other arguments (--only TEXT, --screenshot FILE)
-# go to the Chromium checks.
+# checks of web/test/engines_test.js; every engine runs zoom_test.js, WebKit
+# zoomed for real. --engine NAME (chromium, firefox or webkit) runs one
+# engine; other arguments (--only TEXT, --screenshot FILE) go to the Chromium
+# checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,6 +43,7 @@ for engine in "${engines[@]}"; do
     "$node" web/test/sheet_test.js || status=1
   fi
   "$node" web/test/engines_test.js --engine "$engine" || status=1
+  "$node" web/test/zoom_test.js --engine "$engine" || status=1
   echo "web-test: $engine took $((SECONDS - started)) s"
 done
 exit $status

@@ -17,11 +17,31 @@ function monospaceAdvance() {
 }
 const advance = monospaceAdvance();
 
-// The browser's zoom since the page opened: zooming changes the CSS pixel's
-// size, and with it devicePixelRatio (Chromium and Firefox).
+// The browser's zoom since the page opened. Zooming changes the CSS pixel's
+// size: Chromium and Firefox change devicePixelRatio with it, and then that
+// alone tells the zoom. WebKit leaves it as it is and shrinks the viewport,
+// in CSS pixels, inside a window that keeps its size; so while
+// devicePixelRatio stays put, the zoom is the window's size, less the frame
+// measured at open, over the viewport's. A resize moves window and viewport
+// alike; a sidebar, a bar or a panel docked at one side changes only one of
+// width and height, where a zoom changes both by the same factor.
 const baseRatio = window.devicePixelRatio || 1;
+const frame = { width: outerWidth - innerWidth, height: outerHeight - innerHeight };
+let lastWindowZoom = 1;
+
+function windowZoom() {
+  // Pinching magnifies the page as it is: the type need not grow for it.
+  if (window.visualViewport && window.visualViewport.scale !== 1) return lastWindowZoom;
+  const across = (outerWidth - frame.width) / innerWidth;
+  const down = (outerHeight - frame.height) / innerHeight;
+  const same = outerWidth > 0 && Math.abs(across - down) < 0.05 * across;
+  lastWindowZoom = same && Math.abs(across - 1) > 0.02 ? across : 1;
+  return lastWindowZoom;
+}
+
 export function zoom() {
-  return (window.devicePixelRatio || 1) / baseRatio;
+  const ratio = window.devicePixelRatio || 1;
+  return ratio !== baseRatio ? ratio / baseRatio : windowZoom();
 }
 
 // The size at which the longest lines just fill the width (less the
@@ -45,7 +65,9 @@ export function linesFit(width) {
 }
 
 // Keeps the CSS variable both views read in step with the element's width,
-// then calls `changed()`.
+// then calls `changed()`. The new size, or the view that `changed()` shows,
+// may resize the element again: that waits for the next frame, not to run
+// into ResizeObserver's loop limit (an error in the page).
 export function followWidth(element, changed) {
   const apply = () => {
     document.documentElement.style.setProperty('--velmora-font-size',
@@ -53,5 +75,5 @@ export function followWidth(element, changed) {
     changed();
   };
   apply();
-  new ResizeObserver(apply).observe(element);
+  new ResizeObserver(() => requestAnimationFrame(apply)).observe(element);
 }

@@ -13,13 +13,21 @@
 // reload(), url(), evaluate(fn, arg), waitForFunction(fn, arg, {timeout}),
 // keyboard.type(text), keyboard.press(key) ('Enter', 'Backspace',
 // 'Control+D'), focus(selector), click(selector) (a tap on the phone where
-// the engine has touch), setViewport({width, height}), leaveAsks(),
-// waitForTimeout(ms) and close(); problems() lists page errors, console
-// errors and requests to other hosts so far.
+// the engine has touch), setViewport({width, height}), zoom(factor),
+// leaveAsks(), waitForTimeout(ms) and close(); problems() lists page errors,
+// console errors and requests to other hosts so far.
 //
 // leaveAsks() closes the page as a person would, answering "stay" if the
 // browser asks first; it tells whether the browser asked and whether the
 // page is still open, or null where the driver cannot see the question.
+//
+// setViewport({width, height}) sizes the page's viewport, and zoom(factor)
+// zooms the page as the browser's zoom would (1 for none), resolving to the
+// factor applied: emulated in Chromium and Firefox, which show a zoom as a
+// viewport that many times narrower at that devicePixelRatio, and real in
+// WebKit, whose zoom leaves devicePixelRatio alone (its steps of 1.2 make
+// 200% a 207% and 300% a 299%). launch('firefox', {realZoom: true}) zooms
+// Firefox for real too.
 'use strict';
 
 const { spawn } = require('child_process');
@@ -91,7 +99,6 @@ async function launchChromium({ init = '' } = {}) {
       };
       page.focus = (selector) => page.locator(selector).focus();
       page.click = (selector) => (device === 'phone' ? page.tap(selector) : page.locator(selector).click());
-      page.setViewport = (size) => page.setViewportSize(size);
       page.leaveAsks = async () => {
         let asked = false;
         page.once('dialog', async (dialog) => {
@@ -102,9 +109,34 @@ async function launchChromium({ init = '' } = {}) {
         await sleep(500);
         return { asked, open: !page.isClosed() };
       };
+      emulateZoom(page, await context.newCDPSession(page), devices[device]);
       return page;
     },
     close: () => browser.close(),
+  };
+}
+
+// Chromium's zoom through the DevTools protocol, as a viewport `factor` times
+// narrower and lower at a devicePixelRatio of `factor`. Once zoomed, the
+// override stays, at 1 for none: clearing it would drop playwright's own.
+function emulateZoom(page, cdp, { viewport, isMobile = false }) {
+  let size = viewport;
+  let factor = 1;
+  let zoomed = false;
+  const apply = async () => {
+    await page.setViewportSize(size);
+    if (!zoomed) return;
+    await cdp.send('Emulation.setDeviceMetricsOverride', {
+      width: Math.round(size.width / factor), height: Math.round(size.height / factor),
+      deviceScaleFactor: factor, mobile: isMobile,
+    });
+  };
+  page.setViewport = async ({ width, height }) => { size = { width, height }; await apply(); };
+  page.zoom = async (zoom) => {
+    factor = zoom;
+    zoomed = zoomed || zoom !== 1;
+    await apply();
+    return factor;
   };
 }
 
@@ -133,14 +165,18 @@ const FIREFOX_PREFS = {
   desktop: {},
 };
 
-async function launchFirefox({ init = '' } = {}) {
+// With `realZoom`, Firefox runs with a window, on a display of its own, and
+// zooms as Ctrl+plus does; otherwise it runs headless and zoom is emulated.
+async function launchFirefox({ init = '', realZoom = false } = {}) {
   const puppeteer = require('puppeteer-core');
   const browsers = {};
+  const { xvfb, display } = realZoom ? await startXvfb() : {};
   const browserFor = async (device, javaScript) => {
     const key = `${device}${javaScript ? '' : ' without JavaScript'}`;
     if (!browsers[key]) {
       browsers[key] = await puppeteer.launch({
-        browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+        browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: !realZoom,
+        env: realZoom ? { ...process.env, DISPLAY: display } : process.env,
         protocol: 'webDriverBiDi', extraPrefsFirefox: {
           'browser.shell.checkDefaultBrowser': false, ...FIREFOX_PREFS[device],
           ...(javaScript ? {} : { 'javascript.enabled': false }),
@@ -155,20 +191,40 @@ async function launchFirefox({ init = '' } = {}) {
       const browser = await browserFor(device, javaScript);
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      const viewport = device === 'phone' ? { ...PHONE, hasTouch: true } : DESKTOP;
-      await page.setViewport(viewport);
       if (init) await page.evaluateOnNewDocument(init);
       const problems = watchEvents(page, (request) => request.url());
-      return wrapPuppeteer(page, context, problems, viewport);
+      const wrapped = wrapPuppeteer(page, context, problems, device === 'phone');
+      await wrapped.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      if (realZoom) {
+        // Firefox's zoom steps: 110% to 200% by tens, then 220% to 300% by twenties.
+        wrapped.zoom = async (factor) => {
+          await page.bringToFront();
+          return zoomWindow(wrapped.evaluate, display, factor, () => devicePixelRatio);
+        };
+      }
+      return wrapped;
     },
     async close() {
       for (const browser of Object.values(browsers)) await browser.close();
+      if (xvfb) xvfb.kill();
     },
   };
 }
 
-function wrapPuppeteer(page, context, problems, viewport) {
+function wrapPuppeteer(page, context, problems, hasTouch) {
+  // Firefox's zoom, emulated over WebDriver BiDi: a devicePixelRatio of
+  // `factor` in a viewport that many times smaller. (Its real zoom, Ctrl+plus,
+  // needs a window: Firefox with a display, and xdotool, as for WebKit.)
+  let size = null;
+  let factor = 1;
+  // A devicePixelRatio set, even of 1, would hold against a real zoom.
+  const apply = () => page.setViewport({
+    width: Math.round(size.width / factor), height: Math.round(size.height / factor),
+    deviceScaleFactor: factor === 1 ? undefined : factor, hasTouch,
+  });
   return {
+    setViewport: ({ width, height }) => { size = { width, height }; return apply(); },
+    zoom: async (zoom) => { factor = zoom; await apply(); return factor; },
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
     url: () => page.url(),
@@ -177,8 +233,7 @@ function wrapPuppeteer(page, context, problems, viewport) {
       page.waitForFunction(fn, { timeout, polling: POLL_MS }, arg),
     waitForTimeout: sleep,
     focus: (selector) => page.focus(selector),
-    click: (selector) => (viewport.hasTouch ? page.tap(selector) : page.click(selector)),
-    setViewport: (size) => page.setViewport({ ...viewport, ...size }),
+    click: (selector) => (hasTouch ? page.tap(selector) : page.click(selector)),
     async leaveAsks() {
       let asked = false;
       page.once('dialog', async (dialog) => {
@@ -221,6 +276,50 @@ function startXvfb() {
       if (said.includes('\n')) resolve({ xvfb, display: `:${said.trim()}` });
     });
   });
+}
+
+// A browser window's own keys, which the drivers cannot press (theirs go to
+// the page), pressed by xdotool on the window showing `evaluate`'s page,
+// found by a title given to the page for the moment.
+async function pressOnWindow(evaluate, display, keys) {
+  const { execFileSync } = require('child_process');
+  const xdotool = (args) => {
+    try {
+      return execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display } }).toString();
+    } catch (error) {
+      if (error.code === 'ENOENT') throw new Error('no xdotool: sh scripts/install-deps.sh browser');
+      return '';
+    }
+  };
+  const title = await evaluate(() => document.title);
+  const mark = `velmora-window-${process.pid}-${Date.now()}`;
+  await evaluate((text) => { document.title = text; }, mark);
+  const window = await pollUntil(() => xdotool(['search', '--name', mark]).split('\n')[0],
+    5000, 'the page\'s window');
+  await evaluate((text) => { document.title = text; }, title);
+  xdotool(['windowfocus', '--sync', window, 'key', '--clearmodifiers', ...keys]);
+}
+
+// A real zoom: Ctrl+0, then Ctrl+plus (or Ctrl+minus) until `zoomNow()` in
+// the page, the browser's zoom, reaches `factor` as near as the browser's
+// steps allow; resolves to the zoom reached.
+async function zoomWindow(evaluate, display, factor, zoomNow) {
+  await pressOnWindow(evaluate, display, ['ctrl+0']);
+  let zoom = await pollUntil(async () => {
+    const now = await evaluate(zoomNow);
+    return Math.abs(now - 1) < 0.01 && now;
+  }, 5000, 'the zoom to go back to 100%');
+  const key = factor > 1 ? 'ctrl+plus' : 'ctrl+minus';
+  const further = (at) => (factor > 1 ? at * 1.04 < factor : at / 1.04 > factor);
+  for (let presses = 0; further(zoom) && presses < 20; presses++) {
+    const before = zoom;
+    await pressOnWindow(evaluate, display, [key]);
+    zoom = await pollUntil(async () => {
+      const now = await evaluate(zoomNow);
+      return Math.abs(now - before) > 0.01 && now;
+    }, 5000, `the zoom to move from ${before}`);
+  }
+  return zoom;
 }
 
 function freePort() {
@@ -266,11 +365,12 @@ async function launchWebKit({ init = '' } = {}) {
           'webkitgtk:browserOptions': { binary, args },
         }).build();
       sessions.add(driver);
-      await fitWindow(driver, device === 'phone' ? PHONE : DESKTOP);
-      return wrapSelenium(driver, init, KEYS, async () => {
+      const page = wrapSelenium(driver, init, KEYS, async () => {
         sessions.delete(driver);
         await driver.quit();
-      });
+      }, display);
+      await page.setViewport(device === 'phone' ? PHONE : DESKTOP);
+      return page;
     },
     async close() {
       for (const driver of sessions) await driver.quit().catch(() => {});
@@ -280,19 +380,10 @@ async function launchWebKit({ init = '' } = {}) {
   };
 }
 
-// The window's frame takes some of it: the page gets the size asked for,
-// down to the narrowest window WebKitGTK draws (about 447 px).
-async function fitWindow(driver, size) {
-  await driver.manage().window().setRect({ x: 0, y: 0, ...size });
-  const inner = await driver.executeScript('return [innerWidth, innerHeight];');
-  await driver.manage().window().setRect({
-    width: 2 * size.width - inner[0], height: 2 * size.height - inner[1],
-  });
-}
-
-function wrapSelenium(driver, init, KEYS, quit) {
+function wrapSelenium(driver, init, KEYS, quit, display) {
   const { By } = require('selenium-webdriver');
   let problems = [];
+  let zoomed = 1;
   // A script, with one argument, run in the page and awaited there.
   const evaluate = async (fn, arg) => {
     const result = await driver.executeAsyncScript(
@@ -318,6 +409,25 @@ function wrapSelenium(driver, init, KEYS, quit) {
     await driver.get(url);
   };
   return {
+    // The window's frame takes some of the size: the page gets the size asked
+    // for, in pixels at 100%, and resolves to the size it got. MiniBrowser's
+    // window is at least 447 pixels wide.
+    async setViewport(size) {
+      const rect = driver.manage().window();
+      const inner = () => evaluate((zoom) => [innerWidth * zoom, innerHeight * zoom], zoomed);
+      await rect.setRect({ x: 0, y: 0, ...size });
+      const first = await inner();
+      await rect.setRect({ width: 2 * size.width - first[0], height: 2 * size.height - first[1] });
+      const got = await inner();
+      return { width: Math.round(got[0]), height: Math.round(got[1]) };
+    },
+    // MiniBrowser's zoom (steps of 1.2, up to 3) leaves devicePixelRatio
+    // alone; its window, which has no side frame without a window manager,
+    // keeps its width while the viewport's narrows.
+    async zoom(factor) {
+      zoomed = await zoomWindow(evaluate, display, factor, () => outerWidth / innerWidth);
+      return zoomed;
+    },
     goto: load,
     reload: async () => { await collect(); await driver.navigate().refresh(); },
     url: () => driver.getCurrentUrl(),
@@ -329,7 +439,6 @@ function wrapSelenium(driver, init, KEYS, quit) {
     focus: async (selector) => driver.findElement(By.css(selector)).then((element) =>
       driver.executeScript('arguments[0].focus()', element)),
     click: async (selector) => (await driver.findElement(By.css(selector))).click(),
-    setViewport: (size) => fitWindow(driver, size),
     // WebDriver classic accepts a question before leaving on its own.
     leaveAsks: async () => null,
     keyboard: {
