@@ -129,6 +129,11 @@ if [ ! -x "$pristine/usr/bin/apt-get" ]; then
   start=$(now)
   debootstrap --variant=minbase bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" 2>&1 ||
     fail "debootstrap, see $work/debootstrap.log"
+  # The installer adds the updates and the security archive; debootstrap
+  # does not, and without them the root's browsers would be the release's
+  # first ones, which no installed machine keeps.
+  printf 'deb %s %s main\n' "$mirror" bookworm "$mirror" bookworm-updates \
+    http://deb.debian.org/debian-security bookworm-security >"$pristine.partial/etc/apt/sources.list"
   mv "$pristine.partial" "$pristine"
   debootstrap_time=$(elapsed "$start")
   echo "debootstrap: $debootstrap_time"
