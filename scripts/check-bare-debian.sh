@@ -97,9 +97,14 @@ discard() {
 }
 
 # A fresh copy of the bare system, with /proc, /dev and name resolution.
+# The installer adds the updates and the security archive to apt's sources;
+# debootstrap does not, and without them the root's browsers would be the
+# release's first ones, which no installed machine keeps.
 fresh_root() {
   discard "$1"
   cp -a "$pristine" "$1"
+  printf 'deb %s %s main\n' "$mirror" bookworm "$mirror" bookworm-updates \
+    http://deb.debian.org/debian-security bookworm-security >"$1/etc/apt/sources.list"
   mount_into "$1"
 }
 
@@ -121,19 +126,14 @@ sh scripts/install-deps.sh bare-debian
 mkdir -p "$work"
 version=$(velmora_version .)
 
+mirror=${DEBIAN_MIRROR:-$(configured_mirror)}
+mirror=${mirror:-http://deb.debian.org/debian}
 if [ ! -x "$pristine/usr/bin/apt-get" ]; then
-  mirror=${DEBIAN_MIRROR:-$(configured_mirror)}
-  mirror=${mirror:-http://deb.debian.org/debian}
   echo "== debootstrap bookworm from $mirror"
   discard "$pristine"
   start=$(now)
   debootstrap --variant=minbase bookworm "$pristine.partial" "$mirror" >"$work/debootstrap.log" 2>&1 ||
     fail "debootstrap, see $work/debootstrap.log"
-  # The installer adds the updates and the security archive; debootstrap
-  # does not, and without them the root's browsers would be the release's
-  # first ones, which no installed machine keeps.
-  printf 'deb %s %s main\n' "$mirror" bookworm "$mirror" bookworm-updates \
-    http://deb.debian.org/debian-security bookworm-security >"$pristine.partial/etc/apt/sources.list"
   mv "$pristine.partial" "$pristine"
   debootstrap_time=$(elapsed "$start")
   echo "debootstrap: $debootstrap_time"
