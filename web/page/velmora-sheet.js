@@ -9,7 +9,7 @@
 // testo" saves it as it is. Without a seed the clock picks one, and the
 // address then names it, so that the link gives the same sheet to anyone.
 //
-// The link "Scheda di esercizi" is added to the page's toolbar. In the sheet
+// The toolbar's link "Scheda di esercizi" takes the seed along. In the sheet
 // view the dialogue's parts are hidden (velmora-sheet.css).
 //
 // window.velmoraSheet: ready (resolves once the sheet is shown), text() the
@@ -34,15 +34,11 @@ import { moduleOptions, ready } from './velmora-loaded.js';
     return `?${query}`;
   }
 
-  function addLink() {
-    const toolbar = document.querySelector('.toolbar');
-    if (!toolbar) return;
-    const link = document.createElement('a');
-    link.id = 'velmora-sheet-link';
-    link.className = 'velmora-sheet-button';
-    link.textContent = 'Scheda di esercizi';
-    link.href = sheetAddress(DEFAULT_COUNT, params.get('seed'));
-    toolbar.appendChild(link);
+  // The link is in the page from the start, so that the toolbar does not
+  // grow under the student's eyes; a seed in the address goes with it.
+  function carrySeedInLink() {
+    const link = document.getElementById('velmora-sheet-link');
+    if (link) link.href = sheetAddress(DEFAULT_COUNT, params.get('seed'));
   }
 
   // Splits `text` into lines that keep their line ends.
@@ -202,7 +198,7 @@ import { moduleOptions, ready } from './velmora-loaded.js';
   }
 
   function start() {
-    addLink();
+    carrySeedInLink();
     if (params.has('scheda')) open();
   }
 

@@ -381,35 +381,45 @@ function checkWithoutJavaScript(engine, site) {
   });
 }
 
-// The places of what stays on screen while the program loads: the dialogue's
-// box, the answer form and the toolbar.
+// The places of what stays on screen while the program loads: the
+// dialogue's box and its transcript, the answer form and the toolbar (its
+// height too), each where it is drawn at all.
 function layoutPlaces() {
-  return ['#velmora-dialogue', '#velmora-answer-form', '.toolbar'].map((selector) => {
-    const box = document.querySelector(selector).getBoundingClientRect();
-    return { selector, top: Math.round(box.top), left: Math.round(box.left) };
-  });
+  return ['#velmora-dialogue', '#velmora-transcript', '#velmora-answer-form', '.toolbar']
+    .map((selector) => {
+      const box = document.querySelector(selector).getBoundingClientRect();
+      const height = selector === '.toolbar' ? Math.round(box.height) : 0;
+      return { selector, top: Math.round(box.top), left: Math.round(box.left), height, drawn: box.width > 1 };
+    });
 }
 
-// The layout stays where it is while the program loads and when the loading
-// message goes: nothing the student is about to read or press jumps. Where
-// the engine measures layout shifts, their sum stays below 0.02 as well.
+// The layout stays where it is while the page's script and the program
+// load, and when the loading message goes: nothing the student is about to
+// read or press jumps. Both come late here, so that the page is seen as a
+// slow network first shows it. Where the engine measures layout shifts,
+// their sum stays below 0.02 as well.
 function checkLayoutStays(engine, site, device) {
   const route = async (name) => {
-    if (/^velmora\.wasm/.test(name)) await sleep(2000);
+    if (/^velmora(-page\.js|\.wasm)/.test(name)) await sleep(2000);
     return undefined;
   };
   return onRoutedPage(engine, site, { device, route }, async (page, problems) => {
     await page.waitForFunction(isShown, '#velmora-status', { timeout: WAIT_MS });
     const loading = await page.evaluate(layoutPlaces);
+    if (await page.evaluate(() => window.velmora !== undefined)) {
+      problems.push('the page\'s script ran before the first look: the check proves nothing');
+    }
     await pageReady(page);
     await waitForPrompt(page);
     await page.waitForTimeout(300);
     const ready = await page.evaluate(layoutPlaces);
     loading.forEach((before, at) => {
       const after = ready[at];
-      if (Math.abs(after.top - before.top) > 1 || Math.abs(after.left - before.left) > 1) {
-        problems.push(`${before.selector} moved from (${before.left}, ${before.top}) to ` +
-          `(${after.left}, ${after.top}) once the program was up`);
+      if (!before.drawn && !after.drawn) return;
+      if (before.drawn !== after.drawn || Math.abs(after.top - before.top) > 1 ||
+          Math.abs(after.left - before.left) > 1 || Math.abs(after.height - before.height) > 1) {
+        problems.push(`${before.selector} went from ${JSON.stringify(before)} to ` +
+          `${JSON.stringify(after)} once the program was up`);
       }
     });
     const shift = await page.evaluate(() => new Promise((resolve) => {
