@@ -37,8 +37,8 @@ const coarsePointer = window.matchMedia('(pointer: coarse)');
 
 let currentView = window.matchMedia(READING_FIRST).matches ? 'reading' : 'terminal';
 let session = null;
-let closedAt = null;
-let readingForZoom = false;  // the reading view shown because of the zoom       // when the current session's closing note was shown
+let closedAt = null;         // when the current session's closing note was shown
+let readingForZoom = false;  // the reading view shown because of the zoom
 const finishedSessions = [];  // the visit's earlier sessions, as downloaded
 const early = [];          // lines sent before the program was there
 
@@ -170,6 +170,9 @@ new AnswerForm({
   keypadToggle: element('velmora-keypad-toggle'),
   sendButton: element('velmora-send'),
 }, { send: sendLine, sendWithoutLineEnd });
+// What the student answered before this script came, kept by index.html.
+for (const line of (window.velmoraEarlyAnswers || []).splice(0)) sendLine(line, null);
+window.velmoraEarlyAnswers = null;
 
 // ---- Views ----------------------------------------------------------------
 

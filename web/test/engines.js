@@ -99,16 +99,7 @@ async function launchChromium({ init = '' } = {}) {
       };
       page.focus = (selector) => page.locator(selector).focus();
       page.click = (selector) => (device === 'phone' ? page.tap(selector) : page.locator(selector).click());
-      page.leaveAsks = async () => {
-        let asked = false;
-        page.once('dialog', async (dialog) => {
-          asked = dialog.type() === 'beforeunload';
-          await dialog.dismiss();
-        });
-        await close({ runBeforeUnload: true });
-        await sleep(500);
-        return { asked, open: !page.isClosed() };
-      };
+      page.leaveAsks = () => leaveAsking(page, () => close({ runBeforeUnload: true }));
       emulateZoom(page, await context.newCDPSession(page), devices[device]);
       return page;
     },
@@ -138,6 +129,23 @@ function emulateZoom(page, cdp, { viewport, isMobile = false }) {
     await apply();
     return factor;
   };
+}
+
+// Closes a playwright or puppeteer page as a person would, answering "stay"
+// to the browser's question if it comes: whichever happens first, the
+// question or the page closing, tells.
+async function leaveAsking(page, closeAsking) {
+  const outcome = new Promise((resolve) => {
+    page.once('dialog', async (dialog) => {
+      await dialog.dismiss();
+      resolve(dialog.type() === 'beforeunload');
+    });
+    page.once('close', () => resolve(false));
+    setTimeout(() => resolve(false), 10000);
+  });
+  await closeAsking();
+  const asked = await outcome;
+  return { asked, open: !page.isClosed() };
 }
 
 // Page errors, console errors and requests, as playwright and puppeteer report them.
@@ -234,16 +242,7 @@ function wrapPuppeteer(page, context, problems, hasTouch) {
     waitForTimeout: sleep,
     focus: (selector) => page.focus(selector),
     click: (selector) => (hasTouch ? page.tap(selector) : page.click(selector)),
-    async leaveAsks() {
-      let asked = false;
-      page.once('dialog', async (dialog) => {
-        asked = dialog.type() === 'beforeunload';
-        await dialog.dismiss();
-      });
-      await page.close({ runBeforeUnload: true });
-      await sleep(500);
-      return { asked, open: !page.isClosed() };
-    },
+    leaveAsks: () => leaveAsking(page, () => page.close({ runBeforeUnload: true })),
     keyboard: {
       type: (text) => page.keyboard.type(text),
       async press(key) {

@@ -54,6 +54,18 @@ async function onRoutedPage(engine, site, { route, query = '', ...options }, che
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Files held back until the check has looked at the page without them:
+// route(name) waits for open() for the names `pattern` matches.
+function gate(pattern) {
+  let open;
+  const opened = new Promise((resolve) => { open = resolve; });
+  const route = async (name) => {
+    if (pattern.test(name)) await opened;
+    return undefined;
+  };
+  return { route, open };
+}
+
 // An answer as a student gives it: into the field, or into the terminal,
 // then Enter.
 async function answer(page, view, text) {
@@ -122,6 +134,7 @@ function checkReplyInView(engine, site, device, viewport) {
       if (await waitUntilIdle(page) !== null) break;
       await page.waitForTimeout(100);
       const first = firstLineAfter(before, await page.evaluate(() => window.velmora.stdout()));
+      if (first === null) continue;
       if (view === 'terminal') {
         if (!(await page.evaluate(() => window.velmora.screen())).includes(first)) {
           problems.push(`after "${line}": "${first}" is not on the terminal's screen`);
@@ -134,6 +147,9 @@ function checkReplyInView(engine, site, device, viewport) {
       } else if (place.promptBottom - place.top <= place.limit &&
           place.promptBottom > place.limit + 1) {
         problems.push(`after "${line}": a short reply hides the question below it`);
+      } else if (place.promptBottom - place.top > place.limit && place.top > 0.2 * place.limit) {
+        problems.push(`after "${line}": a tall reply starts ${Math.round(place.top)} px down, ` +
+          'not at the top');
       }
     }
   });
@@ -168,10 +184,9 @@ function checkResizeKeepsLine(engine, site, device, sizes) {
     if (!(await page.evaluate(promptInView))) problems.push('the prompt is out of view before resizing');
     for (const size of sizes) {
       await page.setViewport(size);
-      await page.waitForTimeout(600);
-      if (!(await page.evaluate(promptInView))) {
-        problems.push(`resized to ${size.width}x${size.height}, the prompt is out of view`);
-      }
+      await page.waitForTimeout(300);
+      await page.waitForFunction(promptInView, null, { timeout: 5000 }).catch(() =>
+        problems.push(`resized to ${size.width}x${size.height}, the prompt is out of view`));
     }
   });
 }
@@ -271,9 +286,12 @@ function checkStalledDownload(engine, site) {
   let stall = true;
   const route = async (name) => (stall && /^velmora\.wasm/.test(name) ? 'hold' : undefined);
   return onRoutedPage(engine, site, { route }, async (page, problems) => {
-    await page.waitForTimeout(21000);
-    const text = await textOf(page, '#velmora-status');
-    if (!/si è fermato/.test(text)) problems.push(`after 21 s the page says "${text}"`);
+    const began = Date.now();
+    await page.waitForFunction(() => /si è fermato/.test(
+      document.getElementById('velmora-status').innerText), null, { timeout: 40000 })
+      .catch(() => problems.push('after 40 s the page does not say the download stopped'));
+    const after = (Date.now() - began) / 1000;
+    if (after < 19) problems.push(`the download was called stalled after ${after.toFixed(1)} s`);
     problems.push(...await axeViolations(page, 'after a stalled download'));
     if (!(await page.evaluate(isShown, '#velmora-status .velmora-retry'))) {
       problems.push('no "Riprova" after a stalled download');
@@ -348,26 +366,28 @@ function checkBadSeed(engine, site) {
 }
 
 // An answer given while the program is still on its way is read once it runs.
+// Both the page's script and the program are held back until the answer is
+// given, so that only index.html itself can keep it.
 function checkAnswerBeforeReady(engine, site) {
-  const route = async (name) => {
-    if (/^velmora\.wasm/.test(name)) await sleep(5000);
-    return undefined;
-  };
-  return onRoutedPage(engine, site, { device: 'phone', route }, async (page, problems) => {
+  const held = gate(/^velmora(-page\.js|\.wasm)/);
+  return onRoutedPage(engine, site, { device: 'phone', route: held.route }, async (page, problems) => {
     await page.focus('#velmora-answer');
     await page.keyboard.type('1');
     await page.click('#velmora-send');
-    if (await page.evaluate(() => window.velmora !== undefined && window.velmora.waitingForInput())) {
-      problems.push('the program was ready before the answer: the check proves nothing');
+    await page.waitForTimeout(300);
+    if (await page.evaluate(() => window.velmora !== undefined)) {
+      problems.push('the page\'s script ran before the answer: the check proves nothing');
     }
     problems.push(...await axeViolations(page, 'while loading'));
+    held.open();
     await page.waitForFunction((text) => window.velmora !== undefined &&
       window.velmora.stdout().includes(text), FIRST_MENU_ANSWERED, { timeout: WAIT_MS })
       .catch(() => problems.push('the early answer was dropped'));
   });
 }
 
-// With JavaScript off only the noscript message shows: no loading text, no bar.
+// With JavaScript off only the noscript message shows: no loading text, no
+// bar, and none of the controls that need the script.
 function checkWithoutJavaScript(engine, site) {
   const url = `${site.base}/index.html`;
   return onPage(engine, { url, ready: false, javaScript: false }, async (page, problems) => {
@@ -375,8 +395,9 @@ function checkWithoutJavaScript(engine, site) {
     if (!/ha bisogno di JavaScript/.test(shown) || /Caricamento/.test(shown)) {
       problems.push(`without JavaScript the status says "${shown}"`);
     }
-    if (await page.evaluate(isShown, '#velmora-status progress')) {
-      problems.push('without JavaScript the loading bar shows');
+    for (const part of ['#velmora-status progress', '#velmora-dialogue', '#velmora-answer-form',
+      '.toolbar']) {
+      if (await page.evaluate(isShown, part)) problems.push(`without JavaScript ${part} shows`);
     }
   });
 }
@@ -395,20 +416,19 @@ function layoutPlaces() {
 
 // The layout stays where it is while the page's script and the program
 // load, and when the loading message goes: nothing the student is about to
-// read or press jumps. Both come late here, so that the page is seen as a
-// slow network first shows it. Where the engine measures layout shifts,
+// read or press jumps. Both are held back until the page has been seen as
+// a slow network first shows it. Where the engine measures layout shifts,
 // their sum stays below 0.02 as well.
 function checkLayoutStays(engine, site, device) {
-  const route = async (name) => {
-    if (/^velmora(-page\.js|\.wasm)/.test(name)) await sleep(2000);
-    return undefined;
-  };
-  return onRoutedPage(engine, site, { device, route }, async (page, problems) => {
+  const held = gate(/^velmora(-page\.js|\.wasm)/);
+  return onRoutedPage(engine, site, { device, route: held.route }, async (page, problems) => {
     await page.waitForFunction(isShown, '#velmora-status', { timeout: WAIT_MS });
+    await page.waitForTimeout(300);
     const loading = await page.evaluate(layoutPlaces);
     if (await page.evaluate(() => window.velmora !== undefined)) {
       problems.push('the page\'s script ran before the first look: the check proves nothing');
     }
+    held.open();
     await pageReady(page);
     await waitForPrompt(page);
     await page.waitForTimeout(300);
