@@ -358,11 +358,18 @@ async function launchWebKit({ init = '' } = {}) {
     async newPage(device, { javaScript = true } = {}) {
       // With JavaScript off the driver's own scripts still run.
       const args = ['--automation', ...(javaScript ? [] : ['--enable-javascript=false'])];
-      const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
-        .withCapabilities({
+      // A MiniBrowser that never answers its driver (seen with two suites
+      // running WebKit at once) would otherwise hold the run until CI's limit.
+      let timer;
+      const driver = await Promise.race([
+        new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
           browserName: 'MiniBrowser',
           'webkitgtk:browserOptions': { binary, args },
-        }).build();
+        }).build(),
+        new Promise((resolve, reject) => {
+          timer = setTimeout(() => reject(new Error('MiniBrowser did not start within 60 s')), 60000);
+        }),
+      ]).finally(() => clearTimeout(timer));
       sessions.add(driver);
       const page = wrapSelenium(driver, init, KEYS, async () => {
         sessions.delete(driver);

@@ -185,8 +185,10 @@ function checkResizeKeepsLine(engine, site, device, sizes) {
     for (const size of sizes) {
       await page.setViewport(size);
       await page.waitForTimeout(300);
-      await page.waitForFunction(promptInView, null, { timeout: 5000 }).catch(() =>
-        problems.push(`resized to ${size.width}x${size.height}, the prompt is out of view`));
+      await page.waitForFunction(promptInView, null, { timeout: 5000 }).catch(async () =>
+        problems.push(`resized to ${size.width}x${size.height}, the prompt is out of view: ` +
+          JSON.stringify(await page.evaluate(() => [window.velmora.view(), innerWidth, innerHeight,
+            window.velmora.screen().slice(-300)]))));
     }
   });
 }
