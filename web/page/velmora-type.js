@@ -19,19 +19,15 @@ const advance = monospaceAdvance();
 
 // The browser's zoom since the page opened. Zooming changes the CSS pixel's
 // size: Chromium and Firefox change devicePixelRatio with it, and then that
-// alone tells the zoom. A window moved to a screen of another density
-// changes devicePixelRatio too, but a zoom keeps the viewport's width in
-// device pixels and a new screen does not: that change becomes the new base.
-// WebKit leaves devicePixelRatio as it is and shrinks the viewport, in CSS
-// pixels, inside a window that keeps its size; so while devicePixelRatio
-// stays put, the zoom is the window's size, less the frame measured at
-// open, over the viewport's. A resize moves window and viewport alike; a
-// sidebar, a bar or a panel docked at one side changes only one of width
-// and height, where a zoom changes both by the same factor. A page opened
-// already zoomed takes that zoom as its 100%, and is never taken for
-// zoomed out below it.
-let baseRatio = window.devicePixelRatio || 1;
-let seen = { ratio: baseRatio, deviceWidth: innerWidth * baseRatio };
+// alone tells the zoom. WebKit leaves devicePixelRatio as it is and shrinks
+// the viewport, in CSS pixels, inside a window that keeps its size; so while
+// devicePixelRatio stays put, the zoom is the window's size, less the frame
+// measured at open, over the viewport's. A resize moves window and viewport
+// alike; a sidebar, a bar or a panel docked at one side changes only one of
+// width and height, where a zoom changes both by the same factor. A page
+// opened already zoomed takes that zoom as its 100%, and WebKit's window is
+// never taken for zoomed out below it.
+const baseRatio = window.devicePixelRatio || 1;
 const frame = { width: outerWidth - innerWidth, height: outerHeight - innerHeight };
 let lastWindowZoom = 1;
 
@@ -47,11 +43,6 @@ function windowZoom() {
 
 export function zoom() {
   const ratio = window.devicePixelRatio || 1;
-  const deviceWidth = innerWidth * ratio;
-  if (ratio !== seen.ratio && Math.abs(deviceWidth - seen.deviceWidth) > 0.02 * deviceWidth) {
-    baseRatio *= ratio / seen.ratio;
-  }
-  seen = { ratio, deviceWidth };
   return ratio !== baseRatio ? ratio / baseRatio : windowZoom();
 }
 

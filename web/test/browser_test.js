@@ -201,7 +201,8 @@ function checkFontFit(browser) {
     const back = await measure(1920, 1);
     if (back.size < 24) problems.push('a 1920 px screen does not get large type');
     if (back.view !== 'terminal') problems.push('zoomed back to 100%, the terminal did not return');
-    if ((await measure(720, 1)).columns < 84) problems.push('84 columns do not fit 720 px');
+    const narrow = await measure(720, 1);
+    if (narrow.columns < 84) problems.push(`84 columns do not fit 720 px: ${JSON.stringify(narrow)}`);
     await cdp.send('Emulation.clearDeviceMetricsOverride');
   });
 }
