@@ -491,9 +491,13 @@ function checkStatesAccessible(engine, site, device) {
       const ring = await page.evaluate(() => getComputedStyle(document.getElementById('terminal'))
         .outlineStyle);
       if (ring === 'none') problems.push('the focused terminal shows no focus ring');
-      const scheme = await page.evaluate(() =>
-        getComputedStyle(document.querySelector('#terminal .xterm-viewport')).colorScheme);
+      const { scheme, colors } = await page.evaluate(() => {
+        const style = getComputedStyle(document.querySelector('#terminal .xterm-viewport'));
+        return { scheme: style.colorScheme, colors: style.scrollbarColor };
+      });
       if (scheme !== 'dark') problems.push(`the terminal's scroll bar is in the ${scheme} scheme`);
+      // Engines that take scrollbar-color (not WebKit) get the bar's colours outright.
+      if (colors === 'auto') problems.push('the terminal\'s scroll bar has the desktop theme\'s colours');
       await answer(page, 'terminal', '4');
     }
     await waitUntilIdle(page);
