@@ -99,7 +99,8 @@ discard() {
 # A fresh copy of the bare system, with /proc, /dev and name resolution.
 # The installer adds the updates and the security archive to apt's sources;
 # debootstrap does not, and without them the root's browsers would be the
-# release's first ones, which no installed machine keeps.
+# release's first ones, which no installed machine keeps. The security
+# archive is Debian's own whatever DEBIAN_MIRROR says, as the installer's is.
 fresh_root() {
   discard "$1"
   cp -a "$pristine" "$1"
