@@ -5,7 +5,10 @@
 // each answer where the program read it, and the page's own notes set apart.
 // It wraps between words, so it suits phones, zoom and screen readers.
 
-const HEADING = /-{3,} [^\n]*? -{3,}/g;
+// A heading between dashes, or an arrow ("-->") with whatever touches it:
+// kept whole, since engines may break a line after a hyphen (WebKit splits
+// "-->" into "--" and ">").
+const KEPT_WHOLE = /(-{3,} [^\n]*? -{3,})|\S*--+>\S*/g;
 
 function unbroken(text) {
   const span = document.createElement('span');
@@ -52,9 +55,9 @@ export class ReadingView {
   append(text) {
     for (const piece of text.match(/[^\n]*\n|[^\n]+/g) || []) {
       let at = 0;
-      for (const match of piece.matchAll(HEADING)) {
+      for (const match of piece.matchAll(KEPT_WHOLE)) {
         this.appendText(piece.slice(at, match.index));
-        this.currentLine().appendChild(headingElement(match[0]));
+        this.currentLine().appendChild(match[1] ? headingElement(match[0]) : unbroken(match[0]));
         this.text = null;
         at = match.index + match[0].length;
       }

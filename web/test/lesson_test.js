@@ -531,6 +531,23 @@ function hangingIndents() {
   });
 }
 
+// Each arrow ("-->") of the reading view drawn over more than one row.
+function brokenArrows() {
+  const broken = [];
+  const walker = document.createTreeWalker(document.getElementById('velmora-transcript'),
+    NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    for (const match of node.data.matchAll(/-->/g)) {
+      const range = document.createRange();
+      range.setStart(node, match.index);
+      range.setEnd(node, match.index + 3);
+      const rows = new Set(Array.from(range.getClientRects(), (rect) => Math.round(rect.top)));
+      if (rows.size > 1) broken.push(node.data.trim());
+    }
+  }
+  return broken;
+}
+
 const formHeight = (page) => page.evaluate(
   () => document.getElementById('velmora-answer-form').getBoundingClientRect().height);
 
@@ -553,8 +570,9 @@ async function checkKeypadFolds(page, problems, notes) {
 
 // A 320x568 phone (or the narrowest window the engine draws): the page opens
 // at its top, the answer form with its keypad takes at most a quarter of the
-// height and folds its keypad away, no heading breaks inside its dashes, and
-// tab-indented lines that wrap keep their indent.
+// height and folds its keypad away, no heading breaks inside its dashes nor
+// any arrow ("-->") inside itself, and tab-indented lines that wrap keep
+// their indent.
 function checkSmallScreen(engine, site, notes) {
   const url = `${site.base}/index.html`;
   return onPage(engine, { device: 'phone', viewport: SMALL_PHONE, url }, async (page, problems) => {
@@ -581,6 +599,7 @@ function checkSmallScreen(engine, site, notes) {
     for (const [text, rows] of headings) {
       if (rows !== 1) problems.push(`"${text}" breaks over ${rows} rows`);
     }
+    for (const text of await page.evaluate(brokenArrows)) problems.push(`an arrow breaks in "${text}"`);
     const indents = await page.evaluate(hangingIndents);
     if (!indents.some((line) => line.wrapped)) problems.push('no indented line wraps: nothing checked');
     for (const line of indents.filter((each) => each.wrapped && !each.hanging)) {
