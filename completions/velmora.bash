@@ -2,14 +2,22 @@
 # SPDX-License-Identifier: MIT
 #
 # bash completion for velmora: its options. An option that takes a value
-# (--seed=N) is completed without the space; --scheda takes its =K only if typed, and its number is left to the user.
+# (--seed=N) is completed without the space; --scheda takes its =K only if typed, and its number is left to the user;
+# --lingua= is completed with the languages it takes.
 _velmora() {
-  local options=(--echo --seed= --scheda --help --version)
+  local options=(--echo --seed= --scheda --lingua= --help --version)
   # bash splits words at '=', so the word under the cursor is taken from the line.
   local line=${COMP_LINE:0:COMP_POINT}
   local word=${line##*[[:space:]]}
   COMPREPLY=()
+  local language
   case $word in
+    --lingua=*)
+      for language in it en; do
+        if [[ $language == "${word#--lingua=}"* ]]; then COMPREPLY+=("$language"); fi
+      done
+      return 0
+      ;;
     -*=*) return 0 ;;
   esac
   local option

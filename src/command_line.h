@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "language/catalogue.h"
 #include "number/random_generator.h"
 
 struct Options {
@@ -20,6 +21,8 @@ struct Options {
   bool echo = false;                  // --echo: each input line shown where it is read
   std::optional<std::uint32_t> seed;  // --seed=N: the exercises' draws fixed by N
   std::optional<int> sheet;           // --scheda[=K]: a worksheet of K exercises
+  // --lingua=L: the language of the dialogue, the worksheet, --help and --version
+  const language::Catalogue* language = &language::italian();
 };
 
 // The options, or the line that refuses them (a usage error).

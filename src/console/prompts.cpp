@@ -6,8 +6,8 @@
 #include <array>
 
 #include "console/choices.h"
-#include "console/texts.h"
 #include "io/console.h"
+#include "language/catalogue.h"
 #include "number/limits.h"
 
 namespace {
@@ -26,7 +26,7 @@ int askWidth(std::string_view prompt, bool backAccepted) {
                            [backAccepted](std::optional<int> width) {
                              const bool back = backAccepted && width == choices::kBack;
                              return acceptIf(back || limits::isOfferedWidth(width),
-                                             texts::kWrongWidth);
+                                             texts().wrongWidth);
                            });
 }
 
@@ -41,5 +41,5 @@ int askOfferedWidthOrBack(std::string_view prompt) {
 }
 
 Refusal conversionChoiceRefusal(std::optional<int> choice) {
-  return acceptIf(isConversionChoice(choice), texts::kNoSuchChoice);
+  return acceptIf(isConversionChoice(choice), texts().noSuchChoice);
 }

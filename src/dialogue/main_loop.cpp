@@ -8,10 +8,10 @@
 #include "console/choices.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
-#include "console/texts.h"
 #include "dialogue/menus.h"
 #include "exercises/exercise_menu.h"
 #include "io/console.h"
+#include "language/catalogue.h"
 #include "screens/conversion_screen.h"
 #include "screens/operation_screens.h"
 
@@ -38,7 +38,7 @@ void operationsSubmenu() {
                            return acceptIf(answer == choices::operation_kind::kSignChange ||
                                                answer == choices::operation_kind::kArithmetic ||
                                                answer == choices::kBack,
-                                           "\n !--Inserisci un numero corretto--! \n");
+                                           texts().operationKindRefusal);
                          })
                          .value();
   if (choice == choices::operation_kind::kSignChange) {
@@ -52,14 +52,14 @@ int askMainMenuChoice() {
   return *askUntilAccepted(print_menu, readIntThenSeparator, [](std::optional<int> choice) {
     return acceptIf(
         choice >= choices::main_menu::kConversions && choice <= choices::main_menu::kQuit,
-        "Scelta errata! Reinseriscila.\n\n");
+        texts().mainMenuRefusal);
   });
 }
 
 }  // namespace
 
 void mainLoop() {
-  console::out() << "\nBenvenuto/a in Velmora'.\n";
+  console::out() << texts().welcome;
   for (int choice = askMainMenuChoice(); choice != choices::main_menu::kQuit;
        choice = askMainMenuChoice()) {
     if (choice == choices::main_menu::kConversions) {

@@ -5,27 +5,18 @@
 
 #include <ostream>
 
-#include "console/texts.h"
 #include "io/console.h"
+#include "language/catalogue.h"
 
 void print_menu() {
-  console::out() << "\n\t\t----- MENU' -----\n"
-                    "\nScegli come vuoi procedere:\n"
-                    "1) Convertire un numero;\n"
-                    "2) Eseguire un'operazione;\n"
-                    "3) Esercitarsi con conversioni o operazioni;\n"
-                    "4) Per chiudere il programma.\n"
-                 << texts::kChoicePrompt;
+  console::out() << texts().mainMenu << texts().choicePrompt;
 }
 
 void print_conversione() {
-  console::out() << "\nQuale conversione vuoi effettuare?\n"
-                 << texts::kConversionKinds << texts::kBackHint << texts::kConversionChoicePrompt;
+  console::out() << texts().conversionMenuTitle << texts().conversionKinds << texts().backHint
+                 << texts().conversionChoicePrompt;
 }
 
 void print_operazioni() {
-  console::out() << "\nQuale tipo di operazione vuoi effettuare?\n"
-                    "1) Operazione di cambiamento del segno\n"
-                    "2) Operazione aritmetica di somma/sottrazione in Ca2\n"
-                 << texts::kBackHint << texts::kChoicePrompt;
+  console::out() << texts().operationKindMenu << texts().backHint << texts().choicePrompt;
 }

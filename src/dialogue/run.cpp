@@ -6,12 +6,13 @@
 #include "dialogue/main_loop.h"
 #include "io/session.h"
 
-int run(std::istream& in, std::ostream& out, std::ostream& err, generator::Generator generator) {
+int run(std::istream& in, std::ostream& out, std::ostream& err, generator::Generator generator,
+        const language::Catalogue& catalogue) {
   return runOnConsole(
       in, out, err,
       [] {
         mainLoop();
         return kStatusOk;
       },
-      generator);
+      generator, catalogue);
 }

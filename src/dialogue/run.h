@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 
+#include "language/catalogue.h"
 #include "number/random_generator.h"
 
 // Runs the dialogue and returns the exit status: 0 after the quit entry, 1
@@ -14,5 +15,6 @@
 // written. An error is reported in one line on `err`, and nothing is
 // written to `out` after it. The exercises draw from `generator`, the
 // session's own: a fresh one unless the caller seeds it or pins its clock.
-int run(std::istream& in, std::ostream& out, std::ostream& err,
-        generator::Generator generator = {});
+// Everything is said in `catalogue`'s language.
+int run(std::istream& in, std::ostream& out, std::ostream& err, generator::Generator generator = {},
+        const language::Catalogue& catalogue = language::italian());

@@ -3,19 +3,19 @@
 
 #include "exercises/arithmetic_kinds.h"
 
-#include "console/texts.h"
+#include "language/catalogue.h"
 
 const ArithmeticKind kAdditionExercise{
     " + ", [](const Number& a, const Number& b) { return a.add(b); },
     [](const Number& a, const Number& b) { return a + b; },
     [](const Number& r, const Number& a, const Number& b) { return r.isOverflowAdd(a, b); },
-    texts::kAdditionOverflow};
+    &language::Catalogue::additionOverflow};
 
 const ArithmeticKind kSubtractionExercise{
     " - ", [](const Number& a, const Number& b) { return a.sub(b); },
     [](const Number& a, const Number& b) { return a - b; },
     [](const Number& r, const Number& a, const Number& b) { return r.isOverflowSub(a, b); },
-    texts::kSubtractionOverflow};
+    &language::Catalogue::subtractionOverflow};
 
 std::string arithmeticQuestion(const ArithmeticKind& kind, const Number& first,
                                const Number& second) {
@@ -23,5 +23,5 @@ std::string arithmeticQuestion(const ArithmeticKind& kind, const Number& first,
 }
 
 std::string_view overflowVerdict(const ArithmeticKind& kind, bool overflow) {
-  return overflow ? kind.overflowText : texts::kOverflowNone;
+  return overflow ? texts().*kind.overflowText : texts().overflowNone;
 }

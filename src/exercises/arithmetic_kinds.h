@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/catalogue.h"
 #include "number/number.h"
 
 struct ArithmeticKind {
@@ -17,7 +18,8 @@ struct ArithmeticKind {
   Number (*silent)(const Number& first, const Number& second);
   Number (*printed)(const Number& first, const Number& second);
   bool (*overflowed)(const Number& result, const Number& first, const Number& second);
-  std::string_view overflowText;
+  // The verdict after an overflow, in the catalogue of the session's language.
+  std::string_view language::Catalogue::*overflowText;
 };
 
 extern const ArithmeticKind kAdditionExercise;
@@ -27,5 +29,5 @@ extern const ArithmeticKind kSubtractionExercise;
 std::string arithmeticQuestion(const ArithmeticKind& kind, const Number& first,
                                const Number& second);
 
-// "Overflow presente: ..." with the rule it broke, or "Overflow assente".
+// The overflow verdict with the rule it broke, or the one that says there was none.
 std::string_view overflowVerdict(const ArithmeticKind& kind, bool overflow);

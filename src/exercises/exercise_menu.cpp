@@ -7,19 +7,19 @@
 
 #include "console/choices.h"
 #include "console/prompt_loop.h"
-#include "console/texts.h"
 #include "exercises/conversion_exercises.h"
 #include "exercises/operation_exercises.h"
+#include "language/catalogue.h"
 
 namespace {
 
 int askExerciseKind() {
-  const std::string menu = "\nSu cosa vuoi esercitarti?\n1) Conversioni;\n2) Operazioni.\n" +
-                           std::string(texts::kBackHint) + "Esercitazione: ";
+  const std::string menu = std::string(texts().exerciseMenu) + std::string(texts().backHint) +
+                           std::string(texts().exercisePrompt);
   return askChoice(
       menu,
       {choices::kBack, choices::exercise_kind::kConversions, choices::exercise_kind::kOperations},
-      "\nScelta errata, reinseriscila.\n\n");
+      texts().exerciseRefusal);
 }
 
 }  // namespace

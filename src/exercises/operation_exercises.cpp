@@ -10,26 +10,23 @@
 #include "console/choices.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
-#include "console/texts.h"
 #include "exercises/arithmetic_kinds.h"
 #include "exercises/drawn_numbers.h"
-#include "exercises/questions.h"
 #include "exercises/verdict.h"
 #include "io/console.h"
+#include "language/catalogue.h"
 #include "number/limits.h"
 #include "number/number.h"
 
 namespace {
 
 int askOperationChoice() {
-  const std::string menu =
-      "\nQuale operazione vuoi eseguire?\n1) Somma;\n2) Sottrazione;\n"
-      "3) Operazione di cambiamento del segno.\n" +
-      std::string(texts::kBackHint) + std::string(texts::kOperationPrompt);
+  const std::string menu = std::string(texts().operationExerciseMenu) +
+                           std::string(texts().backHint) + std::string(texts().operationPrompt);
   return askChoice(menu,
                    {choices::kBack, choices::operation::kAddition, choices::operation::kSubtraction,
                     choices::operation::kSignChangeExercise},
-                   texts::kNoSuchChoice);
+                   texts().noSuchChoice);
 }
 
 // The reply to the overflow question: 0 for no, 1 for yes; anything else
@@ -44,27 +41,27 @@ std::optional<bool> readOverflowReply() {
 
 // After a right result: the overflow question and its verdict.
 void askOverflow(const ArithmeticKind& kind, bool overflow) {
-  console::out() << "Risultato corretto!\n" << kOverflowQuestion << "\n";
+  console::out() << texts().resultRight << texts().overflowQuestion << "\n";
   if (readOverflowReply() == overflow) {
-    console::out() << "Esercitazione completata con successo!\n";
+    console::out() << texts().exerciseDone;
   } else {
-    console::out() << "Scelta errata!\n" << overflowVerdict(kind, overflow) << "\n";
+    console::out() << texts().wrongOverflowReply << overflowVerdict(kind, overflow) << "\n";
   }
 }
 
 // After a wrong result: the printed procedure and the overflow verdict.
 void explainResult(const ArithmeticKind& kind, const Number& first, const Number& second) {
-  console::out() << "Risultato errato! Ecco il procedimento corretto: \n";
+  console::out() << texts().wrongResult;
   const Number result = kind.printed(first, second);
   console::out() << overflowVerdict(kind, kind.overflowed(result, first, second)) << "\n";
 }
 
 void arithmeticExercise(const ArithmeticKind& kind) {
-  const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
+  const int width = askOfferedWidth(texts().operandWidthExercisePrompt);
   const Number first = drawnBits(width, Number::kTwosComplement);
   const Number second = drawnBits(width, Number::kTwosComplement);
   console::out() << "\n" << arithmeticQuestion(kind, first, second) << "\n";
-  console::out() << "Inserire il risultato\n";
+  console::out() << texts().enterResult;
   const Word answer = readWord();
   const Number expected = kind.silent(first, second);
   if (answer.is(expected.getCa2())) {
@@ -77,21 +74,21 @@ void arithmeticExercise(const ArithmeticKind& kind) {
 // Any count the exercise can draw and print is taken, not only the widths
 // the prompt suggests.
 int askSignChangeBits() {
-  return *askUntilAccepted([] { console::out() << "Inserire il numero di bit: 4, 8 o 16 -> "; },
+  return *askUntilAccepted([] { console::out() << texts().signChangeBitsPrompt; },
                            [] { return readInt(); },
                            [](std::optional<int> count) {
                              return acceptIf(count >= 1 && static_cast<std::size_t>(*count) <=
                                                                limits::kMaxSignChangeBits,
-                                             texts::kWrongWidth);
+                                             texts().wrongWidth);
                            });
 }
 
 void signChangeExercise() {
-  console::out() << "\nEs. Operazione di Cambiamento del Segno\n\n";
+  console::out() << texts().signChangeExerciseTitle;
   const int count = askSignChangeBits();
   const Number number = drawnBits(count, Number::kPureBinary);
   const std::string bits = number.getBin();
-  poseQuestion(signChangeQuestion(bits));
+  poseQuestion(texts().signChangeQuestion(bits));
   const Word answer = readWord();
   closeExercise(answer.is(number.bin_ca2_noTxt(bits)), [&] { number.bin_ca2(bits, false); });
 }

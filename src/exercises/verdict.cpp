@@ -6,17 +6,18 @@
 #include <ostream>
 
 #include "io/console.h"
+#include "language/catalogue.h"
 
 void poseQuestion(std::string_view question) {
-  console::out() << "Inserire la risposta:\n";
+  console::out() << texts().answerHeading;
   console::out() << question;
 }
 
 void closeExercise(bool right, const std::function<void()>& showProcedure) {
   if (right) {
-    console::out() << "\nRisposta corretta. Esercitazione completata con successo!\n\n";
+    console::out() << texts().rightAnswer;
     return;
   }
-  console::out() << "\nRisultato errato! Ecco il procedimento corretto:\n\n";
+  console::out() << texts().wrongAnswer;
   showProcedure();
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "exercises/arithmetic_kinds.h"
-#include "exercises/questions.h"
 #include "exercises/sheet_exercises.h"
+#include "language/catalogue.h"
 #include "number/number.h"
 #include "number/procedure_output.h"
 #include "number/random_generator.h"
@@ -24,25 +24,25 @@ const std::string kOverflowRoom(4, '_');
 constexpr std::string_view kWorkingRoom = "\n\n\n";
 
 std::string titleOf(const SheetExercise& exercise) {
-  std::string title;
+  std::string_view kind;
   switch (exercise.kind) {
     case SheetKind::kDecimalToCa2:
-      title = "Conversione da decimale a Ca2";
+      kind = texts().sheetDecimalToCa2;
       break;
     case SheetKind::kCa2ToDecimal:
-      title = "Conversione da Ca2 a decimale";
+      kind = texts().sheetCa2ToDecimal;
       break;
     case SheetKind::kSignChange:
-      title = "Cambiamento del segno";
+      kind = texts().sheetSignChange;
       break;
     case SheetKind::kAddition:
-      title = "Somma";
+      kind = texts().sheetAddition;
       break;
     case SheetKind::kSubtraction:
-      title = "Sottrazione";
+      kind = texts().sheetSubtraction;
       break;
   }
-  return title + " su " + std::to_string(exercise.width) + " bit";
+  return texts().sheetTitle(kind, exercise.width);
 }
 
 const ArithmeticKind& arithmeticOf(const SheetExercise& exercise) {
@@ -58,11 +58,11 @@ std::string questionOf(const SheetExercise& exercise) {
   const Number& first = exercise.first;
   switch (exercise.kind) {
     case SheetKind::kDecimalToCa2:
-      return decimalToCa2Question(first.getDec());
+      return texts().decimalToCa2Question(first.getDec());
     case SheetKind::kCa2ToDecimal:
-      return ca2ToDecimalQuestion(first.getCa2());
+      return texts().ca2ToDecimalQuestion(first.getCa2());
     case SheetKind::kSignChange:
-      return signChangeQuestion(first.getBin());
+      return texts().signChangeQuestion(first.getBin());
     case SheetKind::kAddition:
     case SheetKind::kSubtraction:
       break;
@@ -130,45 +130,41 @@ Solution solutionOf(const SheetExercise& exercise) {
   return solution;
 }
 
-std::string header(std::uint32_t seed, int count) {
-  return "Velmora: scheda di esercizi\nSeme: " + std::to_string(seed) +
-         "\nEsercizi: " + std::to_string(count) + "\n\nNome: " + std::string(40, '_') +
-         "\n\nClasse: " + std::string(16, '_') + "\n\n\n";
-}
-
 std::string posed(std::size_t number, const SheetExercise& exercise) {
   std::string text = std::to_string(number) + ". " + titleOf(exercise) + "\n" +
                      questionOf(exercise) + kAnswerRoom + "\n";
   if (isArithmetic(exercise)) {
-    text += std::string(kOverflowQuestion) + " " + kOverflowRoom + "\n";
+    text += std::string(texts().overflowQuestion) + " " + kOverflowRoom + "\n";
   }
   return text;
 }
 
 std::string solved(std::size_t number, const SheetExercise& exercise) {
   const Solution solution = solutionOf(exercise);
-  std::string text = std::to_string(number) + ". " + titleOf(exercise) +
-                     "\nRisposta: " + questionOf(exercise) + solution.answer + "\n";
+  std::string text = std::to_string(number) + ". " + titleOf(exercise) + "\n" +
+                     std::string(texts().sheetAnswerLabel) + questionOf(exercise) +
+                     solution.answer + "\n";
   if (!solution.verdict.empty()) {
     text += solution.verdict + "\n";
   }
-  return text + "Procedimento:\n" + solution.procedure + "\n";
+  return text + std::string(texts().sheetProcedureLabel) + solution.procedure + "\n";
 }
 
 }  // namespace
 
-std::string worksheet(std::uint32_t seed, int count) {
+std::string worksheet(std::uint32_t seed, int count, const language::Catalogue& catalogue) {
   // A generator of the sheet's own: the same seed gives the same sheet
   // whatever was drawn before, and nothing outside is disturbed.
   generator::Generator generator;
   generator.fixSeed(seed);
   const generator::Binding bound(generator);
+  const language::Binding spoken(catalogue);
   const std::vector<SheetExercise> exercises = drawSheetExercises(count);
-  std::string sheet = header(seed, count);
+  std::string sheet = texts().sheetHeader(seed, count);
   for (std::size_t i = 0; i < exercises.size(); ++i) {
     sheet += posed(i + 1, exercises[i]) + std::string(kWorkingRoom);
   }
-  sheet += "\fSoluzioni\nSeme: " + std::to_string(seed) + "\n";
+  sheet += texts().sheetSolutionsHeading(seed);
   for (std::size_t i = 0; i < exercises.size(); ++i) {
     sheet += "\n\n" + solved(i + 1, exercises[i]);
   }

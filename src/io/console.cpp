@@ -35,14 +35,16 @@ std::ostream& out() {
   return innermost != nullptr ? innermost->output_ : unboundOutput();
 }
 
-Binding::Binding(std::istream& input, std::ostream& output, generator::Generator& generator)
+Binding::Binding(std::istream& input, std::ostream& output, generator::Generator& generator,
+                 const language::Catalogue& catalogue)
     : input_(input),
       output_(output),
       outer_(innermost),
       savedTie_(input.tie(&output)),
       savedExceptions_(output.exceptions()),
       savedProcedureOut_(procedure::bind(&output)),
-      generator_(generator) {
+      generator_(generator),
+      language_(catalogue) {
   output.exceptions(std::ios::badbit);
   innermost = this;
 }

@@ -40,30 +40,31 @@ Ending guardedEndingOf(const std::function<int()>& body) {
   try {
     return endingOf(body);
   } catch (const WriteFailed& error) {
-    return failure(kWriteFailure, error.reason);
+    return failure(texts().writeFailure, error.reason);
   } catch (const std::ios::failure& error) {
-    return failure(kWriteFailure, error.what());
+    return failure(texts().writeFailure, error.what());
   } catch (const ReadFailed& error) {
     // What was written before the failed read still reaches the user.
     try {
       console::out().flush();
     } catch (...) {
     }
-    return failure(kReadFailure, error.reason);
+    return failure(texts().readFailure, error.reason);
   } catch (const std::exception& error) {
     // The reader turns every input exception into ReadFailed, so this is
     // the output's stream buffer throwing, which the stream passes on as is.
-    return failure(kWriteFailure, error.what());
+    return failure(texts().writeFailure, error.what());
   }
 }
 
 }  // namespace
 
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
-                 const std::function<int()>& body, generator::Generator generator) {
+                 const std::function<int()>& body, generator::Generator generator,
+                 const language::Catalogue& catalogue) {
   Ending ending;
   {
-    const console::Binding binding(in, out, generator);
+    const console::Binding binding(in, out, generator, catalogue);
     ending = guardedEndingOf(body);
   }
   if (!ending.failed.empty()) {

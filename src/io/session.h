@@ -9,6 +9,7 @@
 #include <functional>
 #include <iosfwd>
 
+#include "language/catalogue.h"
 #include "number/random_generator.h"
 
 // Exit statuses of the program: the quit entry (or a text such as --help
@@ -17,10 +18,11 @@ inline constexpr int kStatusOk = 0;
 inline constexpr int kStatusInputEnded = 1;
 inline constexpr int kStatusFailed = 2;
 
-// Binds the console to `in` and `out`, and the session's draws to
-// `generator`, calls `body` and flushes what it wrote. Returns what `body` returns;
-// kStatusInputEnded when input ended first; kStatusFailed when input could not be read or output
-// could not be written, after one line on `err` saying which and why. Nothing is written to `out`
-// after a failed write.
+// Binds the console to `in` and `out`, the session's draws to `generator`
+// and its texts to `catalogue`, calls `body` and flushes what it wrote. Returns what `body`
+// returns; kStatusInputEnded when input ended first; kStatusFailed when input could not be read or
+// output could not be written, after one line on `err` saying which and why. Nothing is written to
+// `out` after a failed write.
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
-                 const std::function<int()>& body, generator::Generator generator = {});
+                 const std::function<int()>& body, generator::Generator generator = {},
+                 const language::Catalogue& catalogue = language::italian());

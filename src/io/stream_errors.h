@@ -24,9 +24,6 @@ struct WriteFailed {
 // The system's words for an errno value.
 std::string systemReason(int error);
 
-// What failed, as the one line on standard error names it.
-inline constexpr std::string_view kWriteFailure = "errore di scrittura sull'output standard";
-inline constexpr std::string_view kReadFailure = "errore di lettura dall'input standard";
-
-// Writes that line: "velmora: ", what failed, and why.
+// Writes the one line on standard error: "velmora: ", what failed (in the
+// session's language), and why.
 void reportFailure(std::ostream& err, std::string_view what, std::string_view reason);

@@ -5,6 +5,7 @@
 // it on paper, with each carry written above the column that receives it.
 #include <ostream>
 
+#include "language/catalogue.h"
 #include "number/number.h"
 #include "number/procedure_output.h"
 
@@ -44,14 +45,11 @@ std::string Number::addColumns(const std::string& x, const std::string& y,
 void Number::FixPrintOutput(std::string first, std::string second, std::string carries,
                             std::string result) {
   // One block with no flush inside, so the four rows reach the terminal together.
-  procedure::out() << "'RIPORTO': "
-                   << "\t" << carries << "\n";
-  procedure::out() << "'OPERANDO 1': "
-                   << "\t" << first << "  +\n";
-  procedure::out() << "'OPERANDO 2': "
-                   << "\t" << second << "  =\n";
-  procedure::out() << "'RISULTATO: "
-                   << "\t" << result << "\n\n";
+  const language::Catalogue& words = texts();
+  procedure::out() << words.carryLabel << "\t" << carries << "\n";
+  procedure::out() << words.operand1Label << "\t" << first << "  +\n";
+  procedure::out() << words.operand2Label << "\t" << second << "  =\n";
+  procedure::out() << words.resultLabel << "\t" << result << "\n\n";
 }
 
 Number Number::add(const Number& other) const {

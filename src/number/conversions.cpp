@@ -5,25 +5,19 @@
 // teaches, so every line and line end here is part of the dialogue.
 #include <ostream>
 
+#include "language/catalogue.h"
 #include "number/bit_strings.h"
 #include "number/number.h"
 #include "number/procedure_output.h"
 #include "number/result_lines.h"
 
-namespace {
-
-constexpr const char* kSignChangeTitle =
-    "--- PROCEDIMENTO OPERAZIONE UNARIA DI CAMBIAMENTO DEL SEGNO ---";
-
-}  // namespace
-
 std::string Number::dec_bin(int value) const {
   std::string digits;
   for (int n = value; n > 0; n /= 2) {
-    procedure::out() << n << " / 2 = " << n / 2 << " --> R = " << n % 2 << "\n";
+    procedure::out() << texts().divisionStep(n, n / 2, n % 2);
     digits.insert(digits.begin(), static_cast<char>('0' + n % 2));
   }
-  procedure::out() << "\nDec: " << value << " --> Bin: " << digits << "\n\n";
+  procedure::out() << texts().binaryResult(value, digits);
   return digits;
 }
 
@@ -37,19 +31,19 @@ std::uint64_t Number::bin_dec(std::string s) const {
     sum += weight;
   }
   procedure::out() << "\n";
-  procedure::out() << "La somma dei resti e' pari a " << sum << "\n";
+  procedure::out() << texts().weightedSum(sum);
   return sum;
 }
 
 std::string Number::dec_ca2(int value) {
   // Callers keep value within the width's range, so -value cannot overflow.
-  procedure::out() << "\n--- PROCEDIMENTO CONVERSIONE DEC-CA2 ---\n\n";
+  procedure::out() << texts().decimalToCa2Heading;
   std::string result;
   if (value < 0) {
-    procedure::out() << "\t--- 1^ Passaggio ---\n";
-    procedure::out() << "\t--- PROCEDIMENTO CONVERSIONE DEC-BIN DEL VALORE ASSOLUTO ---\n\n";
+    procedure::out() << texts().stepOne;
+    procedure::out() << texts().absoluteValueBinaryHeading;
     bin = bits::zeroExtended(dec_bin(-value), bit);
-    procedure::out() << "\t--- 2^ Passaggio ---\n\n";
+    procedure::out() << texts().stepTwo << "\n";
     result = bin_ca2(bin, false);
   } else {
     result = bits::zeroExtended(dec_bin(value), bit);
@@ -59,15 +53,15 @@ std::string Number::dec_ca2(int value) {
 }
 
 std::int64_t Number::ca2_dec(std::string s) {
-  procedure::out() << "\n--- PROCEDIMENTO CONVERSIONE CA2-DEC ---\n\n";
+  procedure::out() << texts().ca2ToDecimalHeading;
   std::int64_t value = 0;
   if (s.empty() || s.front() != '1') {
     value = static_cast<std::int64_t>(bin_dec(s));
   } else {
-    procedure::out() << "\t--- 1^ Passaggio ---\n\t" << kSignChangeTitle << "\n\n";
+    procedure::out() << texts().stepOne << "\t" << texts().signChangeHeading << "\n\n";
     bin = ca2_bin(s);
-    procedure::out() << "\t--- 2^ Passaggio ---\n";
-    procedure::out() << "\t--- PROCEDIMENTO DI CALCOLO DEL VALORE ASSOLUTO ---\n\n";
+    procedure::out() << texts().stepTwo;
+    procedure::out() << texts().absoluteValueHeading;
     value = bits::negated(bin_dec(bin));
   }
   printCa2ToDecimalResult(s, value);
@@ -76,7 +70,7 @@ std::int64_t Number::ca2_dec(std::string s) {
 
 std::string Number::bin_ca2(std::string s, bool quiet) const {
   if (!quiet) {
-    procedure::out() << "\n" << kSignChangeTitle << "\n\n";
+    procedure::out() << "\n" << texts().signChangeHeading << "\n\n";
   }
   const std::string flipped = bits::inverted(s, bit);
   for (const char digit : flipped) {
@@ -86,7 +80,7 @@ std::string Number::bin_ca2(std::string s, bool quiet) const {
   const std::string result = bits::incremented(flipped);
   procedure::out() << flipped << " + 1 = " << result << "\n";
   if (!quiet) {
-    procedure::out() << "\nn: " << s << " --> -n: " << result << "\n\n";
+    procedure::out() << texts().signChangeResult(s, result);
   }
   return result;
 }

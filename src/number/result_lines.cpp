@@ -5,12 +5,13 @@
 
 #include <ostream>
 
+#include "language/catalogue.h"
 #include "number/procedure_output.h"
 
 void printDecimalToCa2Result(std::int64_t value, const std::string& bits) {
-  procedure::out() << "\nDec: " << value << " --> Ca2: " << bits << "\n";
+  procedure::out() << texts().decimalToCa2Result(value, bits);
 }
 
 void printCa2ToDecimalResult(const std::string& bits, std::int64_t value) {
-  procedure::out() << "\nCa2: " << bits << " --> Dec: " << value << "\n";
+  procedure::out() << texts().ca2ToDecimalResult(bits, value);
 }

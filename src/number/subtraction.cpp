@@ -5,6 +5,7 @@
 // overflow tests, which look at sign characters only.
 #include <ostream>
 
+#include "language/catalogue.h"
 #include "number/number.h"
 #include "number/procedure_output.h"
 
@@ -37,9 +38,9 @@ Number Number::sub(const Number& subtrahend) const {
 
 Number operator-(const Number& minuend, const Number& subtrahend) {
   const int width = minuend.getBit();
-  procedure::out() << "Si svolge il punto (1) dell'operazione:\n\n";
+  procedure::out() << texts().subtractionStepOne;
   const std::string negated = subtrahend.bin_ca2(subtrahend.getCa2(), false);
-  procedure::out() << "Viene svolto, infine, il punto (2)\n\n";
+  procedure::out() << texts().subtractionStepTwo;
   const Number sum = minuend + Number(width, Number::kTwosComplement, negated);
   Number result(width, Number::kTwosComplement, sum.getCa2());
   Number::PrintSub(minuend.getCa2(), subtrahend.getCa2(), result.getCa2());
@@ -47,8 +48,7 @@ Number operator-(const Number& minuend, const Number& subtrahend) {
 }
 
 void Number::PrintSub(std::string minuend, std::string subtrahend, std::string result) {
-  procedure::out() << "Ricapitolando:\t" << minuend << " - " << subtrahend << " = " << result
-                   << "\n\n";
+  procedure::out() << texts().subtractionRecap(minuend, subtrahend, result);
 }
 
 bool Number::isOverflowAdd(const Number& first, const Number& second) const {

@@ -11,8 +11,8 @@
 #include "console/choices.h"
 #include "console/prompt_loop.h"
 #include "console/prompts.h"
-#include "console/texts.h"
 #include "io/console.h"
+#include "language/catalogue.h"
 #include "number/limits.h"
 #include "number/number.h"
 
@@ -32,21 +32,17 @@ Range rangeOf(int width) {
 
 int askValueInRange(int width) {
   const Range range = rangeOf(width);
-  const std::string refusal =
-      "\nNumero errato o probabilmente non idoneo al range consentito. Reinseriscilo.\n\n"
-      "Range: da " +
-      std::to_string(range.lower) + " a +" + std::to_string(range.upper) + "\n";
-  return *askUntilAccepted([] { console::out() << "Numero Decimale: "; }, [] { return readInt(); },
-                           [&](std::optional<int> value) {
-                             return acceptIf(
-                                 value && *value >= range.lower && *value <= range.upper, refusal);
-                           });
+  const std::string refusal = texts().rangeRefusal(range.lower, range.upper);
+  return *askUntilAccepted(
+      [] { console::out() << texts().decimalPrompt; }, [] { return readInt(); },
+      [&](std::optional<int> value) {
+        return acceptIf(value && *value >= range.lower && *value <= range.upper, refusal);
+      });
 }
 
 void convertDecimalToCa2() {
-  console::out() << "\nConversione Decimale (intero) - Compl a 2 (binario intero)\n\n";
-  const int width = askOfferedWidth(
-      "A quanti bit vuoi effettuare la conversione?\nInserire il numero di bit (4, 8 o 16 bit): ");
+  console::out() << texts().decimalToCa2Title;
+  const int width = askOfferedWidth(texts().conversionWidthPrompt);
   const int value = askValueInRange(width);
   Number number(value);
   number.setBit(width);
@@ -55,15 +51,15 @@ void convertDecimalToCa2() {
 
 Refusal convertibleCa2Refusal(const Word& word) {
   if (!word.binary) {
-    return std::string(texts::kWrongNumber) + "\n\n";
+    return std::string(texts().wrongNumber) + "\n\n";
   }
   return acceptIf(!word.cut && word.text.size() <= limits::kMaxConvertibleBits,
-                  "\nNumero troppo lungo: il massimo consentito e' 64 bit. Reinseriscilo.\n\n");
+                  texts().tooLongRefusal(limits::kMaxConvertibleBits));
 }
 
 void convertCa2ToDecimal() {
-  console::out() << "\nConversione Compl a 2 (binario intero) - Decimale (intero).\n\n";
-  const std::string bits = askWord("Numero Compl. a 2: ", convertibleCa2Refusal).text;
+  console::out() << texts().ca2ToDecimalTitle;
+  const std::string bits = askWord(texts().ca2Prompt, convertibleCa2Refusal).text;
   Number number(static_cast<int>(bits.size()), Number::kTwosComplement, bits);
   console::out() << "\n";
   number.setDec(number.ca2_dec(bits));
@@ -77,6 +73,6 @@ void conversioni(int choice) {
   } else if (choice == choices::conversion::kCa2ToDecimal) {
     convertCa2ToDecimal();
   } else if (choice != choices::kBack) {
-    console::out() << "ERRORE!\n\n";
+    console::out() << texts().conversionError;
   }
 }

@@ -45,7 +45,8 @@ if(BASH)
   string(REPLACE ";" " " all "${options}")
   # line typed so far | expected offers
   foreach(case "velmora --|${all}" "velmora --se|--seed=" "velmora --sc|--scheda" "velmora --seed=12|"
-               "velmora --echo --v|--version" "velmora x|")
+               "velmora --echo --v|--version" "velmora x|" "velmora --li|--lingua="
+               "velmora --lingua=|it en" "velmora --lingua=e|en")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 line)
     list(GET case 1 expected)

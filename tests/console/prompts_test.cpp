@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "console/texts.h"
+#include "language/catalogue.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(Prompts, ConversionMenusTakeMinusOneAndOneToSix) {
   }
   for (const std::optional<int> choice :
        {std::optional<int>{}, std::optional{0}, std::optional{-2}, std::optional{7}}) {
-    EXPECT_EQ(conversionChoiceRefusal(choice), std::string(texts::kNoSuchChoice));
+    EXPECT_EQ(conversionChoiceRefusal(choice), std::string(language::italian().noSuchChoice));
   }
 }
 
