@@ -86,10 +86,12 @@ std::optional<std::string> apply(std::string_view argument, Options& options) {
     }
   } else if (argument == "--seed") {
     return words.refusal(words.missingSeedValue);
-  } else if (argument.starts_with(kLanguageOption) || argument == "--lingua") {
+  } else if (argument.starts_with(kLanguageOption)) {
     if (language::named(argument.substr(kLanguageOption.size())) == nullptr) {
       return words.refusal(words.badLanguage(argument));
     }
+  } else if (argument == "--lingua") {
+    return words.refusal(words.badLanguage(argument));
   } else {
     return words.refusal(words.unknownArgument(argument));
   }

@@ -12,9 +12,9 @@
 
 namespace {
 
-// The widths' prompts name them in words.
-static_assert(limits::kOfferedWidths == std::array{4, 8, 16},
-              "the prompts say \"4, 8 o 16\": change their texts too");
+// The widths' prompts in the catalogues name them in words ("4, 8 o 16"):
+// other widths need their texts changed too.
+static_assert(limits::kOfferedWidths == std::array{4, 8, 16});
 
 bool isConversionChoice(std::optional<int> choice) {
   return choice == choices::kBack || (choice >= choices::conversion::kDecimalToCa2 &&

@@ -3,7 +3,7 @@
 #
 # Runs the velmora binary with one set of arguments and checks its exit
 # status, standard output and standard error.
-# cmake -DVELMORA=path -DVERSION=1.1.0 -DCASE=help|version|unknown_argument|seed_errors|sheet_errors|write_error
+# cmake -DVELMORA=path -DVERSION=1.1.0 -DCASE=help|version|unknown_argument|seed_errors|sheet_errors|write_error|language
 #       [-DEMULATOR=wine] -P check_command_line.cmake
 
 # Runs velmora with ARGN; sets status, out and err in the caller.
@@ -111,6 +111,48 @@ elseif(CASE STREQUAL "write_error")
   expect("status of velmora --help >/dev/full" "${status}" 2)
   if(NOT err MATCHES "^velmora: errore di scrittura sull'output standard: [^\n]+\n$")
     message(FATAL_ERROR "expected one line about the failed write, got [${err}]")
+  endif()
+elseif(CASE STREQUAL "language")
+  # Two languages, named by their codes; anything else is a usage error.
+  foreach(wrong --lingua=fr --lingua= --lingua=EN --lingua=english --lingua)
+    expect_usage_error(${wrong} ${wrong})
+  endforeach()
+  # The language holds for --help, --version and the usage errors, wherever
+  # it stands among the arguments.
+  foreach(arguments "--lingua=en;--help" "--help;--lingua=en" "--lingua=it;--lingua=en;--help")
+    run_velmora(${arguments})
+    expect("status of velmora ${arguments}" "${status}" 0)
+    if(NOT out MATCHES "^Usage: velmora \\[--echo\\] \\[--seed=N\\]\n" OR
+       NOT out MATCHES "\n  --lingua=L " OR NOT out MATCHES "\nExit status:\n")
+      message(FATAL_ERROR "velmora ${arguments}: expected the English usage, got [${out}]")
+    endif()
+  endforeach()
+  run_velmora(--lingua=it --help)
+  if(NOT out MATCHES "^Uso: velmora " OR NOT out MATCHES "\n  --lingua=L ")
+    message(FATAL_ERROR "velmora --lingua=it --help: expected the Italian usage, got [${out}]")
+  endif()
+  run_velmora(--version --lingua=en)
+  string(CONCAT english_version "velmora ${VERSION}\n"
+    "Copyright (C) 2026 The Velmora developers\n"
+    "MIT License: this is free software, with ABSOLUTELY NO WARRANTY.\n")
+  expect("output of velmora --version --lingua=en" "${out}" "${english_version}")
+  expect_usage_error(--seed=x --lingua=en --seed=x)
+  run_velmora(--lingua=en --seed=x)
+  if(NOT err MATCHES "^velmora: invalid value in '--seed=x'.* \\(velmora --help shows the usage\\)\n$")
+    message(FATAL_ERROR "velmora --lingua=en --seed=x: expected the English refusal, got [${err}]")
+  endif()
+  expect_usage_error(--echo --scheda --echo --lingua=en)
+  run_velmora(--scheda --echo --lingua=en)
+  if(NOT err MATCHES "^velmora: '--echo' does not go with --scheda")
+    message(FATAL_ERROR "velmora --scheda --echo --lingua=en: got [${err}]")
+  endif()
+  if(EXISTS /dev/full AND NOT EMULATOR)
+    execute_process(COMMAND "${VELMORA}" --lingua=en --help OUTPUT_FILE /dev/full
+                    RESULT_VARIABLE status ERROR_VARIABLE err)
+    expect("status of velmora --lingua=en --help >/dev/full" "${status}" 2)
+    if(NOT err MATCHES "^velmora: error writing to standard output: [^\n]+\n$")
+      message(FATAL_ERROR "expected one English line about the failed write, got [${err}]")
+    endif()
   endif()
 else()
   message(FATAL_ERROR "unknown case ${CASE}")

@@ -354,8 +354,12 @@ async function main() {
   // A worksheet (--scheda) is no dialogue: sheet_test.js checks the page's own.
   const isSheet = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
     fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1').includes('--scheda');
+  // The page has no way yet to pass --lingua=en: the English transcripts are
+  // played by the console editions alone until it has.
+  const isEnglish = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
+    fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1').includes('--lingua=');
   const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => f.slice(0, -3)).filter((name) => !isSheet(name));
+    .map((f) => f.slice(0, -3)).filter((name) => !isSheet(name) && !isEnglish(name));
   const cases = names.map((name) => [`terminal.${name}`, (figures) =>
     runTranscriptInTerminal(browser, path.join(transcripts, name), echo, figures)]);
   names.forEach((name, index) => cases.push([`reading.${name}`, () =>
