@@ -74,9 +74,10 @@ std::string questionOf(const SheetExercise& exercise) {
 // lines they print before and after it.
 std::string printedBy(const std::function<void()>& print) {
   std::ostringstream text;
-  std::ostream* const previous = procedure::bind(&text);
-  print();
-  procedure::bind(previous);
+  {
+    const procedure::Binding bound(text);
+    print();
+  }
   const std::string printed = text.str();
   const std::size_t first = printed.find_first_not_of('\n');
   if (first == std::string::npos) {
