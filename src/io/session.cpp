@@ -36,24 +36,28 @@ Ending endingOf(const std::function<int()>& body) {
   return {status, {}, {}};
 }
 
-Ending guardedEndingOf(const std::function<int()>& body) {
+// Every failure of the session, binding its streams included, becomes its
+// ending here.
+Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator& generator,
+                       const language::Catalogue& catalogue, const std::function<int()>& body) {
   try {
+    const console::Binding binding(in, out, generator, catalogue);
     return endingOf(body);
   } catch (const WriteFailed& error) {
-    return failure(texts().writeFailure, error.reason);
+    return failure(catalogue.writeFailure, error.reason);
   } catch (const std::ios::failure& error) {
-    return failure(texts().writeFailure, error.what());
+    return failure(catalogue.writeFailure, error.what());
   } catch (const ReadFailed& error) {
     // What was written before the failed read still reaches the user.
     try {
-      console::out().flush();
+      out.flush();
     } catch (...) {
     }
-    return failure(texts().readFailure, error.reason);
+    return failure(catalogue.readFailure, error.reason);
   } catch (const std::exception& error) {
     // The reader turns every input exception into ReadFailed, so this is
     // the output's stream buffer throwing, which the stream passes on as is.
-    return failure(texts().writeFailure, error.what());
+    return failure(catalogue.writeFailure, error.what());
   }
 }
 
@@ -62,11 +66,7 @@ Ending guardedEndingOf(const std::function<int()>& body) {
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
                  const std::function<int()>& body, generator::Generator generator,
                  const language::Catalogue& catalogue) {
-  Ending ending;
-  {
-    const console::Binding binding(in, out, generator, catalogue);
-    ending = guardedEndingOf(body);
-  }
+  const Ending ending = guardedEndingOf(in, out, generator, catalogue, body);
   if (!ending.failed.empty()) {
     reportFailure(err, ending.failed, ending.reason);
   }

@@ -10,8 +10,8 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(developer_messages
-  "\"velmora: a console binding was released before one made after it\\n\""
-  "\"a generator binding released before one made after it\""
+  "\"velmora: a %s binding was released before one made after it\\n\""
+  "\"console\"" "\"procedure output\"" "\"generator\""
   "\"velmora: \"")
 
 file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
