@@ -9,14 +9,19 @@ wrote on standard output, byte for byte, and its exit status.
 
 Every session goes to the Linux binary and to the browser edition (in Node);
 the first M of them also go to velmora.exe under wine, whose process starts
-cost far more than the others'. A difference is written to DIR/differences/
-with the session that shows it; the status is 1 when there is any.
+cost far more than the others'. Every ENGLISH_EVERY-th session is played
+again with --lingua=en, by the Linux binary and the browser edition, which
+must agree byte for byte; its output must also say the Italian session's
+lines in the same order with the same numbers and bit strings. A difference
+is written to DIR/differences/ with the session that shows it; the status
+is 1 when there is any.
 """
 
 import argparse
 import base64
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -125,6 +130,32 @@ def report(out, index, case, results):
           f" see {folder}", file=sys.stderr)
 
 
+# One session in this many is played in English too. The Italian sessions
+# are drawn as before, so a seed gives the same Italian sessions it always has.
+ENGLISH_EVERY = 3
+NOTATION = re.compile(rb"Compl(\.|emento)? a 2|Ca2|CA2|2C")
+VALUE = re.compile(rb"[-+]?[0-9]+")
+
+
+def english_twin(case):
+    arguments, stdin = case
+    return arguments + ["--lingua=en"], stdin
+
+
+def values_by_line(output):
+    """The numbers and bit strings of each line, each language's name for
+    two's complement left out."""
+    return [VALUE.findall(NOTATION.sub(b"", line)) for line in output.split(b"\n")]
+
+
+def says_the_same(italian, english):
+    """Whether an English run says what the Italian run of the same
+    arguments and answers said: its status, and line for line the values."""
+    (italian_status, italian_output), (english_status, english_output) = italian, english
+    return (italian_status == english_status
+            and values_by_line(italian_output) == values_by_line(english_output))
+
+
 # Sessions go through the editions this many at a time, so that a long run
 # holds only one batch of outputs.
 BATCH = 2000
@@ -133,7 +164,7 @@ BATCH = 2000
 class Tally:
     def __init__(self):
         self.sessions = self.seeded = self.exercises = self.right = self.sheets = 0
-        self.on_windows = self.differences = 0
+        self.on_windows = self.differences = self.english = 0
         self.wine_reruns = []
         self.seconds = {}
 
@@ -172,6 +203,7 @@ def compare_batch(options, first, cases, tally, out):
             tally.differences += 1
             if tally.differences <= 20:
                 report(out, first + index, case, results)
+    compare_english(options, first, cases, editions["linux"], tally, out)
     tally.sessions += len(cases)
     tally.on_windows += len(on_windows)
     tally.seeded += sum(1 for arguments, _ in cases
@@ -181,6 +213,22 @@ def compare_batch(options, first, cases, tally, out):
     for _, output in editions["linux"]:
         tally.exercises += b"Inserire la risposta" in output or b"Inserire il risultato" in output
         tally.right += b"Risposta corretta" in output or b"Risultato corretto!" in output
+
+
+def compare_english(options, first, cases, italian, tally, out):
+    """Plays every ENGLISH_EVERY-th session again in English and compares."""
+    chosen = [i for i in range(len(cases)) if (first + i) % ENGLISH_EVERY == 0]
+    twins = [english_twin(cases[i]) for i in chosen]
+    linux = tally.timed("Linux", lambda: run_processes([options.linux], twins, options.jobs))
+    with tempfile.TemporaryDirectory() as work:
+        web = tally.timed("WebAssembly in Node", lambda: run_web(options.site, twins, Path(work)))
+    for i, twin, linux_run, web_run in zip(chosen, twins, linux, web):
+        if linux_run != web_run or not says_the_same(italian[i], linux_run):
+            tally.differences += 1
+            if tally.differences <= 20:
+                report(out, f"{first + i}-english", twin, {"linux italian": italian[i],
+                                              "linux": linux_run, "web": web_run})
+    tally.english += len(twins)
 
 
 def reruns_text(reruns):
@@ -218,7 +266,8 @@ def main():
     print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
           f" --seed, {tally.sheets} of them worksheets, {tally.exercises} reaching an exercise's question, {tally.right} answering"
           f" one right), {tally.on_windows} of them under wine too"
-          f" ({reruns_text(tally.wine_reruns)}): {tally.differences} differences")
+          f" ({reruns_text(tally.wine_reruns)}), {tally.english} played in English too:"
+          f" {tally.differences} differences")
     return 1 if tally.differences else 0
 
 
