@@ -80,5 +80,8 @@ std::vector<std::string> argumentsOf(const Mode& mode) {
   if (mode.seed) {
     arguments.push_back("--seed=" + std::to_string(*mode.seed));
   }
+  if (mode.english) {
+    arguments.emplace_back("--lingua=en");
+  }
   return arguments;
 }

@@ -30,6 +30,9 @@ struct Mode {
   std::optional<std::uint32_t> seed;
   // The K of --scheda=K, which may lie outside the range the program takes.
   std::optional<int> sheet;
+  // --lingua=en: the dialogue in English, which only the language check
+  // judges (against the same keys in Italian).
+  bool english = false;
 
   bool operator==(const Mode&) const = default;
 };

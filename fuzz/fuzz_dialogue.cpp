@@ -20,6 +20,7 @@
 #include "dialogue_session.h"
 #include "drawn_questions.h"
 #include "echo_checks.h"
+#include "language_checks.h"
 #include "output_properties.h"
 #include "sheet_checks.h"
 
@@ -95,7 +96,25 @@ void checkSheet(const Session& session, const Mode& mode) {
   expectNo(firstSheetViolation(session.output, *mode.sheet, *mode.seed));
 }
 
+// The same keys in English (the answers already typed, since the model reads
+// its questions in Italian) give the same session in other words: the same
+// status, the same keys read, and line for line the same values.
+void checkEnglishSession(const Session& session, const Mode& mode) {
+  Mode englishMode = mode;
+  englishMode.english = true;
+  Keyboard keys{session.keys, std::nullopt};
+  keys.tokens = false;
+  const Session english = runSession(keys, englishMode);
+  expect(english.status == session.status, "the English dialogue ends with the Italian status");
+  expect(english.consumed == session.consumed, "the English dialogue reads the same keys");
+  expect(english.errors.empty() == session.errors.empty(),
+         "the English dialogue reports what the Italian one reports");
+  expect(english.clockRead == session.clockRead, "the English dialogue reads the clock alike");
+  expectNo(firstLanguageViolation(session.output, english.output, mode.echo));
+}
+
 void checkPlainSession(const Session& session, const Mode& mode) {
+  checkEnglishSession(session, mode);
   if (mode.sheet) {
     checkSheet(session, mode);
     return;
