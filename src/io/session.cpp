@@ -25,20 +25,23 @@ Ending failure(std::string_view what, std::string_view reason) {
   return {kStatusFailed, what, std::string(reason)};
 }
 
-Ending endingOf(const std::function<int()>& body) {
+Ending endingOf(const std::function<int()>& body, const std::function<void()>& atEnd) {
   int status = kStatusOk;
   try {
     status = body();
   } catch (const InputEnded&) {
     status = kStatusInputEnded;
   }
+  if (atEnd) {
+    atEnd();
+  }
   console::out().flush();
   return {status, {}, {}};
 }
 
-Ending guardedEndingOf(const std::function<int()>& body) {
+Ending guardedEndingOf(const std::function<int()>& body, const std::function<void()>& atEnd) {
   try {
-    return endingOf(body);
+    return endingOf(body, atEnd);
   } catch (const WriteFailed& error) {
     return failure(kWriteFailure, error.reason);
   } catch (const std::ios::failure& error) {
@@ -60,11 +63,12 @@ Ending guardedEndingOf(const std::function<int()>& body) {
 }  // namespace
 
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
-                 const std::function<int()>& body, generator::Generator generator) {
+                 const std::function<int()>& body, generator::Generator generator,
+                 const std::function<void()>& atEnd) {
   Ending ending;
   {
     const console::Binding binding(in, out, generator);
-    ending = guardedEndingOf(body);
+    ending = guardedEndingOf(body, atEnd);
   }
   if (!ending.failed.empty()) {
     reportFailure(err, ending.failed, ending.reason);
