@@ -19,6 +19,8 @@ inline constexpr std::size_t kExerciseKinds = 5;
 struct OverflowReply {
   std::string typed;     // as the dialogue read it (a word that is no number included)
   std::string expected;  // "1" when the operation overflowed, "0" otherwise
+
+  bool operator==(const OverflowReply&) const = default;
 };
 
 struct Mark {
@@ -39,6 +41,8 @@ struct Mark {
   // "Esercitazione completata con successo!": a right answer and, when it
   // was asked, the right overflow reply.
   bool success = false;
+
+  bool operator==(const Mark&) const = default;
 };
 
 class MarkListener {
