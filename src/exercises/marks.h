@@ -3,9 +3,10 @@
 //
 // The one seam through which marked exercises are told. Each exercise, once
 // the dialogue has printed its last line about it, raises one Mark to the
-// listener in force: the console's score, the page's score and a report to
-// a learning platform all listen here, so none of them reads the dialogue's
-// text back. An exercise left unanswered (the input ended) raises none.
+// listener in force. Whatever keeps a score listens here (the console's
+// --punteggio, and so may the page and a report to a learning platform), so
+// nothing reads the dialogue's text back. An exercise left unanswered (the
+// input ended) raises none.
 #pragma once
 
 #include <cstddef>
