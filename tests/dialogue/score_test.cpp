@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct ScoreCase {
   std::string lines;    // after each mark, in turn
   std::string summary;  // at the end
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ConsoleScoreTest : public testing::TestWithParam<ScoreCase> {};
 
