@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/procedures.h"
 #include "model/twos_complement.h"
 #include "procedure_checks.h"
-#include "procedures.h"
 #include "questions.h"
 #include "text_search.h"
 

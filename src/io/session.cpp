@@ -39,8 +39,12 @@ Ending endingOf(const std::function<int()>& body, const std::function<void()>& a
   return {status, {}, {}};
 }
 
-Ending guardedEndingOf(const std::function<int()>& body, const std::function<void()>& atEnd) {
+// Every failure of the session, binding its streams included, becomes its
+// ending here.
+Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator& generator,
+                       const std::function<int()>& body, const std::function<void()>& atEnd) {
   try {
+    const console::Binding binding(in, out, generator);
     return endingOf(body, atEnd);
   } catch (const WriteFailed& error) {
     return failure(kWriteFailure, error.reason);
@@ -49,7 +53,7 @@ Ending guardedEndingOf(const std::function<int()>& body, const std::function<voi
   } catch (const ReadFailed& error) {
     // What was written before the failed read still reaches the user.
     try {
-      console::out().flush();
+      out.flush();
     } catch (...) {
     }
     return failure(kReadFailure, error.reason);
@@ -65,11 +69,7 @@ Ending guardedEndingOf(const std::function<int()>& body, const std::function<voi
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
                  const std::function<int()>& body, generator::Generator generator,
                  const std::function<void()>& atEnd) {
-  Ending ending;
-  {
-    const console::Binding binding(in, out, generator);
-    ending = guardedEndingOf(body, atEnd);
-  }
+  const Ending ending = guardedEndingOf(in, out, generator, body, atEnd);
   if (!ending.failed.empty()) {
     reportFailure(err, ending.failed, ending.reason);
   }
