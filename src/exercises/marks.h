@@ -58,8 +58,9 @@ namespace marks {
 void raise(const Mark& mark);
 
 // Puts `listener` in force for as long as it lives, and then what was in
-// force before it, so that sessions nest as the console's bindings do. What
-// is in force is the thread's own.
+// force before it, so that sessions nest as the console's bindings do, and
+// like them it must be released innermost first (number/binding_order.h).
+// What is in force is the thread's own.
 class Binding {
  public:
   explicit Binding(MarkListener& listener);
@@ -69,6 +70,7 @@ class Binding {
 
  private:
   MarkListener* saved_;
+  MarkListener* bound_;
 };
 
 }  // namespace marks
