@@ -5,7 +5,7 @@
 # (--seed=N) is completed without the space; --scheda takes its =K only if typed, and its number is left to the user;
 # --lingua= is completed with the languages it takes.
 _velmora() {
-  local options=(--echo --seed= --scheda --lingua= --help --version)
+  local options=(--echo --seed= --punteggio --scheda --lingua= --help --version)
   # bash splits words at '=', so the word under the cursor is taken from the line.
   local line=${COMP_LINE:0:COMP_POINT}
   local word=${line##*[[:space:]]}

@@ -15,9 +15,9 @@ constexpr std::array<std::string_view, 6> kNotations{
 
 // Words only the Italian dialogue says; one in the English output is a text
 // left untranslated.
-constexpr std::array<std::string_view, 12> kItalianWords{
-    "Inserisci", "Inserire", "Scelta",    "errat", "Reinserisc", "PROCEDIMENTO",
-    "Passaggio", "Ca2",      "Risultato", "Somma", "Esercit",    "RIPORTO"};
+constexpr std::array<std::string_view, 15> kItalianWords{
+    "Inserisci", "Inserire", "Scelta",  "errat",   "Reinserisc", "PROCEDIMENTO", "Passaggio", "Ca2",
+    "Risultato", "Somma",    "Esercit", "RIPORTO", "Punteggio",  "Riepilogo",    "Totale"};
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';

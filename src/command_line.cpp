@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kSeedOption = "--seed=";
 constexpr std::string_view kSheetOption = "--scheda";
 constexpr std::string_view kLanguageOption = "--lingua=";
+constexpr std::string_view kScoreOption = "--punteggio";
 
 // The value of --seed=N, when N is all digits and fits in 32 bits.
 std::optional<std::uint32_t> seedValue(std::string_view digits) {
@@ -72,6 +73,8 @@ std::optional<std::string> apply(std::string_view argument, Options& options) {
     }
   } else if (argument == "--echo") {
     options.echo = true;
+  } else if (argument == kScoreOption) {
+    options.score = true;
   } else if (argument.starts_with(kSeedOption)) {
     options.seed = seedValue(argument.substr(kSeedOption.size()));
     if (!options.seed) {
@@ -106,7 +109,7 @@ int write(std::string_view text, std::istream& in, std::ostream& out, std::ostre
         console::out() << text;
         return kStatusOk;
       },
-      {}, catalogue);
+      {}, {}, catalogue);
 }
 
 // Without --seed the clock picks the sheet; the header prints the seed, so
@@ -121,7 +124,7 @@ int writeSheet(const Options& options, std::istream& in, std::ostream& out, std:
 }
 
 int dialogue(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
-             bool inputIsTerminal, generator::Clock clock) {
+             bool inputIsTerminal, generator::Clock clock, MarkListener* listener) {
   generator::Generator generator(clock);
   if (options.seed) {
     generator.fixSeed(*options.seed);
@@ -129,7 +132,7 @@ int dialogue(const Options& options, std::istream& in, std::ostream& out, std::o
   EchoingInput echoing(*in.rdbuf(), out);
   std::istream echoed(&echoing);
   std::istream& input = options.echo ? echoed : in;
-  const int status = run(input, out, err, generator, *options.language);
+  const int status = run(input, out, err, {generator, options.score, listener, options.language});
   if (status != kStatusInputEnded || !inputIsTerminal) {
     return status;
   }
@@ -151,11 +154,16 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
   if (options.sheet && options.echo) {
     return options.language->refusal(options.language->echoWithSheet);
   }
+  // Nor are its exercises answered: there is nothing to score.
+  if (options.sheet && options.score) {
+    return options.language->refusal(options.language->scoreWithSheet);
+  }
   return options;
 }
 
 int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                std::ostream& err, bool inputIsTerminal, generator::Clock clock) {
+                std::ostream& err, bool inputIsTerminal, generator::Clock clock,
+                MarkListener* listener) {
   const auto parsed = parseCommandLine(argc, argv);
   if (const auto* refused = std::get_if<std::string>(&parsed)) {
     err << *refused << std::flush;
@@ -173,5 +181,5 @@ int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostrea
   if (options.sheet) {
     return writeSheet(options, in, out, err, clock);
   }
-  return dialogue(options, in, out, err, inputIsTerminal, clock);
+  return dialogue(options, in, out, err, inputIsTerminal, clock, listener);
 }

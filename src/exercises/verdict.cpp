@@ -13,11 +13,12 @@ void poseQuestion(std::string_view question) {
   console::out() << question;
 }
 
-void closeExercise(bool right, const std::function<void()>& showProcedure) {
-  if (right) {
+void closeExercise(const Mark& mark, const std::function<void()>& showProcedure) {
+  if (mark.success) {
     console::out() << texts().rightAnswer;
-    return;
+  } else {
+    console::out() << texts().wrongAnswer;
+    showProcedure();
   }
-  console::out() << texts().wrongAnswer;
-  showProcedure();
+  marks::raise(mark);
 }

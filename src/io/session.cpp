@@ -25,12 +25,15 @@ Ending failure(std::string_view what, std::string_view reason) {
   return {kStatusFailed, what, std::string(reason)};
 }
 
-Ending endingOf(const std::function<int()>& body) {
+Ending endingOf(const std::function<int()>& body, const std::function<void()>& atEnd) {
   int status = kStatusOk;
   try {
     status = body();
   } catch (const InputEnded&) {
     status = kStatusInputEnded;
+  }
+  if (atEnd) {
+    atEnd();
   }
   console::out().flush();
   return {status, {}, {}};
@@ -39,10 +42,11 @@ Ending endingOf(const std::function<int()>& body) {
 // Every failure of the session, binding its streams included, becomes its
 // ending here.
 Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator& generator,
-                       const language::Catalogue& catalogue, const std::function<int()>& body) {
+                       const std::function<int()>& body, const std::function<void()>& atEnd,
+                       const language::Catalogue& catalogue) {
   try {
     const console::Binding binding(in, out, generator, catalogue);
-    return endingOf(body);
+    return endingOf(body, atEnd);
   } catch (const WriteFailed& error) {
     return failure(catalogue.writeFailure, error.reason);
   } catch (const std::ios::failure& error) {
@@ -65,8 +69,8 @@ Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator
 
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
                  const std::function<int()>& body, generator::Generator generator,
-                 const language::Catalogue& catalogue) {
-  const Ending ending = guardedEndingOf(in, out, generator, catalogue, body);
+                 const std::function<void()>& atEnd, const language::Catalogue& catalogue) {
+  const Ending ending = guardedEndingOf(in, out, generator, body, atEnd, catalogue);
   if (!ending.failed.empty()) {
     reportFailure(err, ending.failed, ending.reason);
   }

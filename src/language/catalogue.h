@@ -38,12 +38,13 @@
   X(absoluteValueHeading) X(carryLabel) X(operand1Label) X(operand2Label) X(resultLabel) \
   X(subtractionStepOne) X(subtractionStepTwo) X(sheetDecimalToCa2) X(sheetCa2ToDecimal) \
   X(sheetSignChange) X(sheetAddition) X(sheetSubtraction) X(sheetAnswerLabel) \
-  X(sheetProcedureLabel)
+  X(sheetProcedureLabel) X(summaryHeading) X(summaryDecimalToCa2) X(summaryCa2ToDecimal) \
+  X(summaryAddition) X(summarySubtraction) X(summarySignChange)
 // clang-format on
 
 // The fixed texts of the command line and of the streams' failures.
 #define VELMORA_COMMAND_LINE_TEXTS(X) \
-  X(usage) X(missingSeedValue) X(echoWithSheet) X(writeFailure) X(readFailure)
+  X(usage) X(missingSeedValue) X(echoWithSheet) X(scoreWithSheet) X(writeFailure) X(readFailure)
 
 // The formats, each with its type.
 #define VELMORA_FORMATS(X)                                                                   \
@@ -62,6 +63,9 @@
   X(decimalToCa2Question, std::string(std::int64_t value))                                   \
   X(ca2ToDecimalQuestion, std::string(const std::string& bits))                              \
   X(signChangeQuestion, std::string(const std::string& bits))                                \
+  X(scoreLine, std::string(int successes, int done))                                         \
+  X(summaryLine, std::string(std::string_view kind, int successes, int done))                \
+  X(totalLine, std::string(int successes, int done))                                         \
   X(sheetTitle, std::string(std::string_view kind, int width))                               \
   X(sheetHeader, std::string(std::uint32_t seed, int count))                                 \
   X(sheetSolutionsHeading, std::string(std::uint32_t seed))                                  \

@@ -74,6 +74,18 @@ std::string signChangeQuestion(const std::string& bits) {
   return "n: " + bits + " --> -n: ";
 }
 
+std::string scoreLine(int successes, int done) {
+  return "Score: " + to_string(successes) + " of " + to_string(done) + "\n";
+}
+
+std::string summaryLine(std::string_view kind, int successes, int done) {
+  return std::string(kind) + ": " + to_string(successes) + " of " + to_string(done) + "\n";
+}
+
+std::string totalLine(int successes, int done) {
+  return "Total: " + to_string(successes) + " of " + to_string(done) + "\n";
+}
+
 std::string sheetTitle(std::string_view kind, int width) {
   return std::string(kind) + " on " + to_string(width) + " bits";
 }
@@ -141,7 +153,7 @@ std::string unknownArgument(std::string_view argument) {
 #endif
 
 constexpr std::string_view kUsage =
-    "Usage: velmora [--echo] [--seed=N]\n"
+    "Usage: velmora [--echo] [--seed=N] [--punteggio]\n"
     "       velmora --scheda[=K] [--seed=N]\n"
     "       velmora --help | --version\n"
     "\n"
@@ -158,6 +170,9 @@ constexpr std::string_view kUsage =
     "             reads like a session at the terminal\n"
     "  --seed=N   exercises drawn from the number N (0 to 4294967295) instead\n"
     "             of the clock: same choices, same exercises for everyone\n"
+    "  --punteggio\n"
+    "             after each exercise the score (the exercises completed\n"
+    "             successfully of those done) and, at the end, the summary by kind\n"
     "  --scheda[=K]\n"
     "             writes a worksheet to print with K exercises (1 to 100; 10\n"
     "             if omitted) and, from a new page, the solutions with the\n"
@@ -299,10 +314,17 @@ const Catalogue& english() {
       .sheetSubtraction = "Subtraction",
       .sheetAnswerLabel = "Answer: ",
       .sheetProcedureLabel = "Procedure:\n",
+      .summaryHeading = "\nExercise summary\n",
+      .summaryDecimalToCa2 = "Decimal (integer) - two's complement (binary integer)",
+      .summaryCa2ToDecimal = "Two's complement (binary integer) - decimal (integer)",
+      .summaryAddition = "Addition",
+      .summarySubtraction = "Subtraction",
+      .summarySignChange = "Sign change (negation)",
       .usage = kUsage,
       .missingSeedValue =
           "missing value in '--seed': write --seed=N, with N an integer from 0 to 4294967295",
       .echoWithSheet = "'--echo' does not go with --scheda, which reads no input",
+      .scoreWithSheet = "'--punteggio' does not go with --scheda, which marks no answers",
       .writeFailure = "error writing to standard output",
       .readFailure = "error reading from standard input",
 #define VELMORA_FORMAT_ENTRY(name, type) .name = name,

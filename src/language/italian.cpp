@@ -75,6 +75,18 @@ std::string signChangeQuestion(const std::string& bits) {
   return "n: " + bits + " --> -n: ";
 }
 
+std::string scoreLine(int successes, int done) {
+  return "Punteggio: " + to_string(successes) + " su " + to_string(done) + "\n";
+}
+
+std::string summaryLine(std::string_view kind, int successes, int done) {
+  return std::string(kind) + ": " + to_string(successes) + " su " + to_string(done) + "\n";
+}
+
+std::string totalLine(int successes, int done) {
+  return "Totale: " + to_string(successes) + " su " + to_string(done) + "\n";
+}
+
 std::string sheetTitle(std::string_view kind, int width) {
   return std::string(kind) + " su " + to_string(width) + " bit";
 }
@@ -145,7 +157,7 @@ std::string unknownArgument(std::string_view argument) {
 #endif
 
 constexpr std::string_view kUsage =
-    "Uso: velmora [--echo] [--seed=N]\n"
+    "Uso: velmora [--echo] [--seed=N] [--punteggio]\n"
     "     velmora --scheda[=K] [--seed=N]\n"
     "     velmora --help | --version\n"
     "\n"
@@ -162,6 +174,9 @@ constexpr std::string_view kUsage =
     "             l'output si legge come una sessione al terminale\n"
     "  --seed=N   esercizi estratti dal numero N (da 0 a 4294967295) invece che\n"
     "             dall'orologio: stesse scelte, stessi esercizi per tutti\n"
+    "  --punteggio\n"
+    "             dopo ogni esercizio il punteggio (gli esercizi completati con\n"
+    "             successo su quelli svolti) e, alla fine, il riepilogo per tipo\n"
     "  --scheda[=K]\n"
     "             scrive una scheda da stampare con K esercizi (da 1 a 100; 10\n"
     "             se manca) e, da una nuova pagina, le soluzioni con il\n"
@@ -302,10 +317,17 @@ const Catalogue& italian() {
       .sheetSubtraction = "Sottrazione",
       .sheetAnswerLabel = "Risposta: ",
       .sheetProcedureLabel = "Procedimento:\n",
+      .summaryHeading = "\nRiepilogo degli esercizi\n",
+      .summaryDecimalToCa2 = "Decimale (intero) - Compl. a 2 (binario intero)",
+      .summaryCa2ToDecimal = "Compl. a 2 (binario intero) - Decimale (intero)",
+      .summaryAddition = "Somma",
+      .summarySubtraction = "Sottrazione",
+      .summarySignChange = "Operazione di cambiamento del segno",
       .usage = kUsage,
       .missingSeedValue =
           "manca il valore in '--seed': si scrive --seed=N, con N intero da 0 a 4294967295",
       .echoWithSheet = "'--echo' non si usa con --scheda, che non legge l'input",
+      .scoreWithSheet = "'--punteggio' non si usa con --scheda, che non corregge risposte",
       .writeFailure = "errore di scrittura sull'output standard",
       .readFailure = "errore di lettura dall'input standard",
 #define VELMORA_FORMAT_ENTRY(name, type) .name = name,

@@ -11,7 +11,7 @@ cmake_minimum_required(VERSION 3.20)
 
 set(developer_messages
   "\"velmora: a %s binding was released before one made after it\\n\""
-  "\"console\"" "\"procedure output\"" "\"generator\""
+  "\"console\"" "\"procedure output\"" "\"generator\"" "\"marks\""
   "\"velmora: \"")
 
 file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)

@@ -352,14 +352,15 @@ async function main() {
   console.log(echo.description);
 
   // A worksheet (--scheda) is no dialogue: sheet_test.js checks the page's own.
-  const isSheet = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
-    fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1').includes('--scheda');
-  // The page has no way yet to pass --lingua=en: the English transcripts are
-  // played by the console editions alone until it has.
-  const isEnglish = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
-    fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1').includes('--lingua=');
+  // The page has no way to pass --punteggio: a score on the page is the
+  // page's own, not the console's lines. Nor has it yet a way to pass
+  // --lingua=en: the English transcripts are played by the console editions
+  // alone until it has.
+  const notOnThePage = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
+    /--scheda|--punteggio|--lingua=/.test(
+      fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1'));
   const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => f.slice(0, -3)).filter((name) => !isSheet(name) && !isEnglish(name));
+    .map((f) => f.slice(0, -3)).filter((name) => !notOnThePage(name));
   const cases = names.map((name) => [`terminal.${name}`, (figures) =>
     runTranscriptInTerminal(browser, path.join(transcripts, name), echo, figures)]);
   names.forEach((name, index) => cases.push([`reading.${name}`, () =>
