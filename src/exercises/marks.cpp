@@ -3,6 +3,8 @@
 
 #include "exercises/marks.h"
 
+#include "number/binding_order.h"
+
 namespace marks {
 namespace {
 
@@ -16,11 +18,12 @@ void raise(const Mark& mark) {
   }
 }
 
-Binding::Binding(MarkListener& listener) : saved_(inForce) {
-  inForce = &listener;
+Binding::Binding(MarkListener& listener) noexcept : bound_(&listener), saved_(inForce) {
+  inForce = bound_;
 }
 
 Binding::~Binding() {
+  binding_order::requireInnermost(inForce == bound_, "mark listener");
   inForce = saved_;
 }
 
