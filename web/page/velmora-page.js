@@ -304,7 +304,7 @@ function startProgram() {
 const FIT_NOTICES = {
   zoom: 'Con questo ingrandimento le righe non stanno nel terminale: ' +
     'la pagina mostra la vista di lettura.',
-  width: 'In una finestra così stretta le righe non stanno nel terminale: ' +
+  width: 'Con questa larghezza le righe non stanno nel terminale: ' +
     'la pagina mostra la vista di lettura.',
   chosen: 'Qui il terminale va a capo anche a metà parola: ' +
     'la vista di lettura mostra le righe intere.',

@@ -35,6 +35,7 @@ const accessibility = require('./accessibility_test');
 const download = require('./session_download_test');
 const enterOnce = require('./enter_once_test');
 const { runChecks } = require('./checks');
+const { longestFixedLine } = require('./longest_line');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -43,6 +44,7 @@ const CHROMIUM_ARGS = [
 ];
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
 const PINNED_CLOCK_MS = 1767225600000;
+const LONGEST = longestFixedLine(path.join(ROOT, 'tests', 'transcripts'));
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -123,6 +125,11 @@ function checkResizing(browser) {
     const wide = await geometry();
     const wideColumns = await page.evaluate(() => window.velmora.columns());
     await page.setViewportSize({ width: 390, height: 844 });
+    // Too narrow for whole lines: the reading view, until the student
+    // chooses the terminal.
+    await page.waitForFunction(() => window.velmora.view() === 'reading', null, { timeout: WAIT_MS })
+      .catch(() => problems.push('a phone-wide window keeps the terminal, whose lines break'));
+    await page.locator('#velmora-switch').click();
     // The terminal's own resize: fewer columns, in the type size the page
     // chose for the new width, and its rows drawn to match.
     await page.waitForFunction((before) => {
@@ -147,12 +154,12 @@ function checkResizing(browser) {
   });
 }
 
-// The type: between 13 and 28 px, large enough for the longest lines (84
-// columns) to fit wherever 13 px lets them, and larger on screen at every
-// step of the browser's zoom, as much larger as the zoom from 100% up (at
-// 200% at least 1.8 times). Zooming by z shows a window z times narrower in
-// CSS pixels, each of which covers z device pixels. Zoomed so far that 84
-// columns no longer fit, the page shows the reading view and says so.
+// The type: between 13 and 28 px, the terminal wide enough for the
+// dialogue's longest line, and larger on screen at every step of the
+// browser's zoom, as much larger as the zoom from 100% up (at 200% at least
+// 1.8 times). Zooming by z shows a window z times narrower in CSS pixels,
+// each of which covers z device pixels. Zoomed so far that the longest line
+// no longer fits, the page shows the reading view and says so.
 function checkFontFit(browser) {
   return withPage(browser, {}, async (page, problems) => {
     const cdp = await page.context().newCDPSession(page);
@@ -189,7 +196,7 @@ function checkFontFit(browser) {
         if (zoom >= 2 && size * zoom < 0.9 * zoom * unzoomed) {
           problems.push(`${size} px type ${where} is not ${zoom} times the ${unzoomed} px at 100%`);
         }
-        if (view === 'terminal' && size > 13 && columns < 84) {
+        if (view === 'terminal' && columns < LONGEST.columns) {
           problems.push(`${columns} columns of ${size} px ${where}`);
         }
         if (view === 'reading' && !/ingrandimento/.test(notice)) {
@@ -198,11 +205,10 @@ function checkFontFit(browser) {
         previous = size * zoom;
       }
     }
+    // The longest line fills 1920 px at 29 px; the type leans towards 13 px.
     const back = await measure(1920, 1);
-    if (back.size < 24) problems.push('a 1920 px screen does not get large type');
+    if (back.size < 22) problems.push(`a 1920 px screen gets ${back.size} px type`);
     if (back.view !== 'terminal') problems.push('zoomed back to 100%, the terminal did not return');
-    const narrow = await measure(720, 1);
-    if (narrow.columns < 84) problems.push(`84 columns do not fit 720 px: ${JSON.stringify(narrow)}`);
     await cdp.send('Emulation.clearDeviceMetricsOverride');
   });
 }
