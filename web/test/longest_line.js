@@ -5,11 +5,12 @@
 // the terminal must hold whole. A line with a run of five digits or carry
 // marks holds bits or a number that grows with the width or the answer (a
 // procedure, a carry row, a 16-bit string) and fits no terminal at every
-// width, so it does not count. Worksheets (--scheda) are no dialogue.
+// width, so it does not count.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const { dialogueTranscripts } = require('./page_driver');
 
 const GROWS = /[0-9*]{5}/;
 
@@ -20,16 +21,11 @@ function columns(line) {
   return column;
 }
 
-function isSheet(dir, name) {
-  const args = path.join(dir, `${name}.args`);
-  return fs.existsSync(args) && fs.readFileSync(args, 'latin1').includes('--scheda');
-}
-
 // { line, columns, transcript } for the longest fixed line in `dir`'s *.out.
 function longestFixedLine(dir) {
   let longest = { line: '', columns: 0, transcript: null };
-  for (const file of fs.readdirSync(dir).filter((name) => name.endsWith('.out')).sort()) {
-    if (isSheet(dir, file.slice(0, -4))) continue;
+  for (const name of dialogueTranscripts(dir)) {
+    const file = `${name}.out`;
     for (const line of fs.readFileSync(path.join(dir, file), 'latin1').split('\n')) {
       const width = columns(line);
       if (!GROWS.test(line) && width > longest.columns) {

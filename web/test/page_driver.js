@@ -6,6 +6,7 @@
 'use strict';
 
 const fs = require('fs');
+const path = require('path');
 
 const WAIT_MS = 20000;
 
@@ -92,6 +93,16 @@ function readTranscript(casePath) {
   return transcript;
 }
 
+// The transcripts of the dialogue in `dir`, by name: the one list every
+// browser harness plays. A worksheet (--scheda) is no dialogue:
+// sheet_test.js checks the page's own.
+function dialogueTranscripts(dir) {
+  const isSheet = (name) => fs.existsSync(path.join(dir, `${name}.args`)) &&
+    fs.readFileSync(path.join(dir, `${name}.args`), 'latin1').includes('--scheda');
+  return fs.readdirSync(dir).filter((file) => file.endsWith('.in')).sort()
+    .map((file) => file.slice(0, -3)).filter((name) => !isSheet(name));
+}
+
 // The console reads whitespace-delimited words, so each byte is typed as the
 // key that makes the terminal send it: Enter for a line end (a CR LF pair is
 // one line end; the line discipline turns Enter into LF, which separates words
@@ -143,5 +154,5 @@ async function compareWithTranscript(page, expected, problems) {
 
 module.exports = {
   Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
-  firstDifference, compareWithTranscript, keystrokes, pageReady,
+  dialogueTranscripts, firstDifference, compareWithTranscript, keystrokes, pageReady,
 };
