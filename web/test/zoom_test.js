@@ -69,8 +69,7 @@ async function openAt(engine, url, viewport, view = 'terminal', device = 'deskto
 // line, or the reading view with the page's word why.
 function wholeLines({ view, columns, notice }, where, reason) {
   if (view === 'terminal' && columns < LONGEST.columns) {
-    return [`${where}: the terminal has ${columns} columns, the longest line ${LONGEST.columns} ` +
-      `("${LONGEST.line}")`];
+    return [`${where}: the terminal has ${columns} columns, the longest line ${LONGEST.columns}`];
   }
   if (view === 'reading' && !reason.test(notice)) {
     return [`${where}: the reading view, notice "${notice}"`];
