@@ -17,4 +17,9 @@ export default [
     files: ['test/**/*.js', 'bench/**/*.js'],
     languageOptions: { sourceType: 'commonjs', globals: { ...globals.node, ...globals.browser } },
   },
+  {
+    // The unit tests import the page's modules as they are.
+    files: ['test/unit/**/*.js'],
+    languageOptions: { sourceType: 'module', globals: globals.node },
+  },
 ];

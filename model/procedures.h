@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The exact text of every procedure Velmora teaches, rebuilt from the
-// fuzzer's own two's-complement model: the divisions, the inversions, the
-// "+ 1 =" line, the weights, the column addition and the subtraction. The
-// checks compare what the dialogue printed with these, byte for byte.
+// reference model: the divisions, the inversions, the "+ 1 =" line, the
+// weights, the column addition and the subtraction. The fuzz target's checks
+// and the exercises' tests compare what the dialogue printed with these,
+// byte for byte.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-#include "procedures.h"
+#include "model/procedures.h"
 
 #include "model/twos_complement.h"
 
