@@ -8,8 +8,8 @@
 export const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 // The dialogue's longest fixed line: the subtraction's rule. Lines that grow
 // with the bits (procedures, carry rows) cannot fit every width and wrap in
-// any view; every other line fits wherever this one does. web/test/
-// type_rule_test.js checks it against the transcripts' longest such line, so
+// any view; every other line fits wherever this one does. web/test/unit/
+// type_test.js checks it against the transcripts' longest such line, so
 // a longer text in the program fails there, naming the line.
 export const LONGEST_LINE = "Per quanto riguarda l'overflow, se i due operandi iniziali sono " +
   "concordi non c'e' possibilita' di overflow;";

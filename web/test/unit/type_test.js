@@ -5,16 +5,14 @@
 // terminal wherever the dialogue's longest line fits whole at a readable
 // type, the reading view elsewhere, with the zoom or the width as its
 // reason; and that line, checked against the transcripts' longest fixed line.
-//   node --test web/test/type_rule_test.js
-'use strict';
+//   node --test web/test/unit/type_test.js
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { columns, longestFixedLine } from '../longest_line.js';
 
-const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
-const { test } = require('node:test');
-const { columns, longestFixedLine } = require('./longest_line');
-
-const ROOT = path.resolve(__dirname, '..', '..');
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 // DejaVu Sans Mono's advance (1233 of 2048 units), the page's first font.
 const DEJAVU = 1233 / 2048;
 const SMALLEST_FONT = 13;
@@ -28,8 +26,7 @@ async function loadTypeModule() {
     window: { devicePixelRatio: 1 }, document: { createElement: () => canvas },
     outerWidth: 1366, innerWidth: 1366, outerHeight: 768, innerHeight: 768,
   });
-  const source = fs.readFileSync(path.join(ROOT, 'web', 'page', 'velmora-type.js'), 'utf8');
-  return import(`data:text/javascript,${encodeURIComponent(source)}`);
+  return import('../../page/velmora-type.js');
 }
 
 test('the longest line is the transcripts\' longest fixed line', async () => {
