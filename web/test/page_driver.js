@@ -95,12 +95,13 @@ function readTranscript(casePath) {
 
 // The transcripts of the dialogue in `dir`, by name: the one list every
 // browser harness plays. A worksheet (--scheda) is no dialogue:
-// sheet_test.js checks the page's own.
+// sheet_test.js checks the page's own. The page has no way to pass
+// --punteggio: a score on the page is the page's own, not the console's lines.
 function dialogueTranscripts(dir) {
-  const isSheet = (name) => fs.existsSync(path.join(dir, `${name}.args`)) &&
-    fs.readFileSync(path.join(dir, `${name}.args`), 'latin1').includes('--scheda');
+  const notOnThePage = (name) => fs.existsSync(path.join(dir, `${name}.args`)) &&
+    /--scheda|--punteggio/.test(fs.readFileSync(path.join(dir, `${name}.args`), 'latin1'));
   return fs.readdirSync(dir).filter((file) => file.endsWith('.in')).sort()
-    .map((file) => file.slice(0, -3)).filter((name) => !isSheet(name));
+    .map((file) => file.slice(0, -3)).filter((name) => !notOnThePage(name));
 }
 
 // The console reads whitespace-delimited words, so each byte is typed as the
