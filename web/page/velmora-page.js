@@ -14,7 +14,7 @@ import { Session, latin1, concatenate } from './velmora-session.js';
 import { ReadingView, announce, showEnd } from './velmora-reading.js';
 import { TerminalView } from './velmora-terminal.js';
 import { AnswerForm } from './velmora-answer.js';
-import { fontSizeFor, followWidth, linesFit, zoom } from './velmora-type.js';
+import { fontSizeFor, followWidth, viewFor } from './velmora-type.js';
 
 const CLOSING_NOTE = 'Velmora terminato \u2014 premi Invio per ricominciare';
 // Phones and tablets start in the reading view; anyone can switch.
@@ -38,7 +38,8 @@ const coarsePointer = window.matchMedia('(pointer: coarse)');
 let currentView = window.matchMedia(READING_FIRST).matches ? 'reading' : 'terminal';
 let session = null;
 let closedAt = null;         // when the current session's closing note was shown
-let readingForZoom = false;  // the reading view shown because of the zoom
+let readingForFit = false;   // the reading view shown because lines did not fit
+let terminalChosen = false;  // the terminal chosen where lines do not fit
 const finishedSessions = [];  // the visit's earlier sessions, as downloaded
 const early = [];          // lines sent before the program was there
 
@@ -225,8 +226,12 @@ function showView(view) {
 }
 
 page.viewSwitch.addEventListener('click', () => {
-  readingForZoom = false;
-  showView(currentView === 'reading' ? 'terminal' : 'reading').then(focusAnswer, () => {});
+  const next = currentView === 'reading' ? 'terminal' : 'reading';
+  readingForFit = false;
+  terminalChosen = next === 'terminal' && viewFor(page.dialogue.clientWidth).view === 'reading';
+  if (terminalChosen) showNotice(FIT_NOTICES.chosen);
+  else hideFitNotice();
+  showView(next).then(focusAnswer, () => {});
   focusAnswer();
 });
 
@@ -291,20 +296,36 @@ function startProgram() {
   });
 }
 
-// Zoomed in so far that the terminal's lines no longer fit, the page shows
-// the reading view, which wraps between words, and says so; zoomed back, the
-// terminal returns.
+// Where the terminal's lines no longer fit, zoomed in or in a narrow window
+// (opened so, made narrower, a tablet turned upright), the page shows the
+// reading view, which wraps between words, and says why; where they fit
+// again, the terminal returns. A view the student chose holds until the
+// lines stop fitting, or start to fit, after the choice.
+const FIT_NOTICES = {
+  zoom: 'Con questo ingrandimento le righe non stanno nel terminale: ' +
+    'la pagina mostra la vista di lettura.',
+  width: 'Con questa larghezza le righe non stanno nel terminale: ' +
+    'la pagina mostra la vista di lettura.',
+  chosen: 'Qui il terminale va a capo anche a metà parola: ' +
+    'la vista di lettura mostra le righe intere.',
+};
+function hideFitNotice() {
+  if (Object.values(FIT_NOTICES).includes(page.notice.textContent)) page.notice.hidden = true;
+}
 function followZoom() {
-  const fits = zoom() < 1.05 || linesFit(page.dialogue.clientWidth);
-  if (!fits && currentView === 'terminal') {
-    readingForZoom = true;
-    showNotice('Con questo ingrandimento le righe non stanno nel terminale: ' +
-      'la pagina mostra la vista di lettura.');
-    showView('reading');
-  } else if (fits && readingForZoom) {
-    readingForZoom = false;
-    page.notice.hidden = true;
+  const { view, because } = viewFor(page.dialogue.clientWidth);
+  if (view === 'terminal') {
+    terminalChosen = false;
+    hideFitNotice();
+    if (!readingForFit) return;
+    readingForFit = false;
     if (currentView === 'reading') showView('terminal').catch(() => {});
+  } else if (readingForFit || (currentView === 'terminal' && !terminalChosen)) {
+    readingForFit = true;
+    if (page.notice.hidden || page.notice.textContent !== FIT_NOTICES[because]) {
+      showNotice(FIT_NOTICES[because]);
+    }
+    if (currentView === 'terminal') showView('reading');
   }
 }
 
