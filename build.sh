@@ -15,6 +15,7 @@
 #   aarch64               velmora and the suite for 64-bit ARM Linux, static,
 #                         run under qemu-user
 #   web                   the browser edition's site, in build-web/site/
+#   web-unit [ARGS]       the page's unit tests, in Node.js, no browser (seconds)
 #   web-test [ARGS]       every browser test of the site, in Chromium, Firefox and
 #                         WebKit (--engine NAME: one of them)
 #   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
@@ -101,6 +102,7 @@ case "$task" in
     build=${VELMORA_BUILD_DIR:-build}
     native_suite "$@"
     sh build.sh windows
+    sh build.sh web-unit
     sh build.sh web-test
     sh build.sh differential
     echo "Every test of every edition passed."
@@ -132,15 +134,15 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
-  libcxx | windows | aarch64 | web | web-test | web-bench | bench | fuzz | mutants | \
+  libcxx | windows | aarch64 | web | web-unit | web-test | web-bench | bench | fuzz | mutants | \
     differential | release | release-check | lint | check-bare-debian | check-linux-archives | \
     transcript)
     exec bash "scripts/$task.sh" "$@"
     ;;
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
-      "variant libcxx windows aarch64 web web-test web-bench differential package release" \
-      "release-check bench fuzz mutants transcript lint check-bare-debian check-linux-archives" \
+      "variant libcxx windows aarch64 web web-unit web-test web-bench differential package" \
+      "release release-check bench fuzz mutants transcript lint check-bare-debian check-linux-archives" \
       "(see the top of build.sh)" >&2
     exit 2
     ;;

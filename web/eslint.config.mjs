@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// ESLint's recommended rules for the page's modules (browser) and the
-// browser tests (Node.js). Run by `sh build.sh lint`.
+// ESLint's recommended rules for the page's modules (browser), the browser
+// tests (Node.js) and the unit tests (Node.js modules on happy-dom's page).
+// Run by `sh build.sh lint`.
 import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
-  { ignores: ['node_modules/', 'bench/node_modules/'] },
+  { ignores: ['node_modules/', 'bench/node_modules/', '.stryker-tmp/'] },
   js.configs.recommended,
   {
     files: ['page/**/*.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
+  },
+  {
+    files: ['unit/**/*.mjs', '*.mjs'],
+    languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
   },
   {
     files: ['test/**/*.js', 'bench/**/*.js'],
