@@ -44,7 +44,8 @@ const EVENTS = {
   textLineEnd: () => new InputEvent('beforeinput', { inputType: 'insertText', data: '\n', cancelable: true }),
   submit: () => new Event('submit', { cancelable: true }),
   input: () => new Event('input'),
-  otherKey: () => new KeyboardEvent('keydown', { key: '5', cancelable: true }),
+  otherKey: () => new KeyboardEvent('keydown', { key: 'ArrowLeft', cancelable: true }),
+  imeKey: () => new KeyboardEvent('keydown', { key: 'Unidentified', keyCode: 229, cancelable: true }),
   click: () => new MouseEvent('click', { bubbles: true, cancelable: true }),
 };
 
@@ -76,6 +77,7 @@ test('one press sends one line whichever events bring it, in any order', () => {
     [['textLineEnd', 0], ['submit', 2]],
     [['keydown229', 0], ['lineBreak', 5], ['submit', 6]],
     [['keydown229', 0], ['submit', 5], ['textLineEnd', 7]],
+    [['lineBreak', 0], ['imeKey', 3], ['submit', 6]],
     [['lineBreak', 0], ['submit', 499]],
     [['keydown', 0], ['repeat', 30], ['repeat', 60], ['submit', 90]],
   ];
@@ -89,6 +91,7 @@ test('a new key, text typed, the keypad or a moment ends a press', () => {
     [['keydown', 0], ['keydown', 10]],
     [['keydown', 0], ['lineBreak', 1], ['keydown', 40], ['lineBreak', 41]],
     [['lineBreak', 0], ['input', 10], ['lineBreak', 20]],
+    [['lineBreak', 0], ['otherKey', 10], ['lineBreak', 20]],
     [['submit', 0], ['submit', 500]],
     [['lineBreak', 0], ['lineBreak', 700]],
     [['click', 0], ['click', 5]],
