@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import { installPage } from './dom.mjs';
 
 installPage();
-const { Session, latin1, concatenate } = await import('../page/velmora-session.js');
+const { Session } = await import('../page/velmora-session.js');
+const { latin1 } = await import('../page/velmora-download.js');
 
 const bytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 
@@ -175,23 +176,20 @@ test('the first prompt counts once it is on screen; each answer\'s time to the n
   assert.equal(session.firstPromptAt, 230);
 });
 
-test('bytes become one character each, past any chunk size', () => {
-  const all = new Uint8Array(20000).map((_, i) => i % 256);
-  const text = latin1(all);
-  assert.equal(text.length, 20000);
-  for (const i of [0, 127, 128, 255, 8191, 8192, 8193, 19999]) {
-    assert.equal(text.charCodeAt(i), i % 256, `byte ${i}`);
-  }
-  assert.equal(latin1(new Uint8Array(0)), '');
-});
-
-test('chunks concatenate in order', () => {
-  const cases = [
-    [[], []],
-    [[[1, 2]], [1, 2]],
-    [[[1], [], [2, 3], [4]], [1, 2, 3, 4]],
-  ];
-  for (const [chunks, all] of cases) {
-    assert.deepEqual(Array.from(concatenate(chunks.map((c) => Uint8Array.from(c)))), all);
-  }
+test('a view opened while the program waits puts the first prompt on screen then', async (t) => {
+  let now = 10;
+  t.mock.method(performance, 'now', () => now);
+  const session = new Session(recorder({ visible: false }));
+  session.promptShown();
+  assert.equal(session.firstPromptAt, null, 'the program is not waiting');
+  const read = session.read(10);
+  await settle();
+  now = 70;
+  session.promptShown();
+  assert.equal(session.firstPromptAt, 70);
+  now = 90;
+  session.promptShown();
+  assert.equal(session.firstPromptAt, 70, 'only the first');
+  session.receive(bytes('1\n'));
+  await read;
 });
