@@ -144,6 +144,8 @@ test('after the end a new press starts a new session; the download holds both', 
       event.preventDefault();
     }
   });
+  // The address is let go of 10 s later.
+  t.mock.timers.enable({ apis: ['setTimeout'] });
   document.getElementById('velmora-download').click();
   assert.equal(saved[1], 'velmora-sessione.txt');
   assert.equal(text(new Uint8Array(await saved[0].arrayBuffer())), `${first}Numero? `);
