@@ -27,6 +27,7 @@
 #   bench [ARGS]          the console benchmark
 #   fuzz [SECONDS]        the fuzz targets, from the seed corpus
 #   mutants [all]         the mutation check (tens of minutes; by hand)
+#   web-mutants [ARGS]    the mutation check of the page's JavaScript (by hand)
 #   transcript [NAME...]  writes the expected output and status of the
 #                         transcripts NAME (every one by default) from the
 #                         program as it is, and shows what changed
@@ -135,6 +136,7 @@ case "$task" in
     (cd "$build" && cpack)
     ;;
   libcxx | windows | aarch64 | web | web-unit | web-test | web-bench | bench | fuzz | mutants | \
+    web-mutants | \
     differential | release | release-check | lint | check-bare-debian | check-linux-archives | \
     transcript)
     exec bash "scripts/$task.sh" "$@"
@@ -142,7 +144,7 @@ case "$task" in
   *)
     echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
       "variant libcxx windows aarch64 web web-unit web-test web-bench differential package" \
-      "release release-check bench fuzz mutants transcript lint check-bare-debian check-linux-archives" \
+      "release release-check bench fuzz mutants web-mutants transcript lint check-bare-debian check-linux-archives" \
       "(see the top of build.sh)" >&2
     exit 2
     ;;
