@@ -81,7 +81,9 @@ function terminal() {
   return terminalFiles;
 }
 
+// A failure stays on screen: nothing can stall after it.
 const ready = load().catch((error) => {
+  if (progress) progress.done();
   status.fail(error);
   throw error;
 });
@@ -111,8 +113,10 @@ function started(firstPrompt) {
   }).catch(() => {});
 }
 
+// Without the program there are no terminal files either: the page says
+// so when it asks for them.
 if (location.protocol !== 'file:' && !(READING_FIRST && window.matchMedia(READING_FIRST).matches)) {
-  terminal();
+  terminal().catch(() => {});
 }
 
 status.element.querySelector('.velmora-retry').addEventListener('click', () => location.reload());
