@@ -45,6 +45,8 @@ cd "$(dirname "$0")"
 # shellcheck source=scripts/lib.sh
 . scripts/lib.sh
 
+# The tasks are the ones the list above names, and only those.
+tasks=$(sed -n 's/^#   \([a-z0-9-][a-z0-9-]*\) .*/\1/p' build.sh)
 task=${1:-}
 [ $# -eq 0 ] || shift
 use_all_cores
@@ -62,17 +64,10 @@ configure() {
 # Builds one target and shows only what the compiler said: the tutor's
 # dialogue must not start below a screenful of progress lines.
 build_quietly() {
-  log="$build/velmora-build.log"
-  quiet=""
   if grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
-    quiet="-- --quiet"
-  fi
-  # shellcheck disable=SC2086 # $quiet is zero or two words
-  if cmake --build "$build" --target "$1" $quiet >"$log" 2>&1; then
-    grep -v -e '^ninja: no work to do\.$' -e '^\[ *[0-9]*%\] ' "$log" >&2 || true
+    quietly "$build/velmora-build.log" cmake --build "$build" --target "$1" -- --quiet
   else
-    cat "$log" >&2
-    exit 1
+    quietly "$build/velmora-build.log" cmake --build "$build" --target "$1"
   fi
 }
 
@@ -135,17 +130,17 @@ case "$task" in
     cmake --build "$build"
     (cd "$build" && cpack)
     ;;
-  libcxx | windows | aarch64 | web | web-unit | web-test | web-bench | bench | fuzz | mutants | \
-    web-mutants | \
-    differential | release | release-check | lint | check-bare-debian | check-linux-archives | \
-    transcript)
-    exec bash "scripts/$task.sh" "$@"
+  libcxx | windows | aarch64)
+    preset_suite "$task"
     ;;
   *)
-    echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of: run test native" \
-      "variant libcxx windows aarch64 web web-unit web-test web-bench differential package" \
-      "release release-check bench fuzz mutants web-mutants transcript lint check-bare-debian check-linux-archives" \
-      "(see the top of build.sh)" >&2
-    exit 2
+    # Every other task the list above names is a script of its own.
+    if [ -z "$task" ] || ! printf '%s\n' "$tasks" | grep -qxF -e "$task"; then
+      echo "usage: sh build.sh TASK [ARGUMENTS], where TASK is one of:" \
+        "$(printf '%s\n' "$tasks" | tr '\n' ' ')" >&2
+      echo "(see the top of build.sh)" >&2
+      exit 2
+    fi
+    exec bash "scripts/$task.sh" "$@"
     ;;
 esac

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "model/procedures.h"
 #include "model/twos_complement.h"
 #include "procedure_checks.h"
-#include "procedures.h"
 #include "questions.h"
 #include "text_search.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
+#include "model/procedures.h"
 #include "model/twos_complement.h"
-#include "procedures.h"
 #include "text_search.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/procedures.h"
 #include "model/twos_complement.h"
 #include "procedure_checks.h"
-#include "procedures.h"
 #include "text_search.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "model/c_library_rand.h"
+#include "model/procedures.h"
 #include "model/twos_complement.h"
 #include "procedure_checks.h"
-#include "procedures.h"
 
 namespace {
 

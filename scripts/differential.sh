@@ -28,22 +28,17 @@ prefer_ninja
 rm -rf build-differential && mkdir -p build-differential
 log="build-differential/build.log"
 
-# Runs a build step quietly, showing its log if it fails.
-quietly() {
-  "$@" >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-}
-
 build=${VELMORA_BUILD_DIR:-build}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  quietly cmake -S . -B "$build" -DBUILD_TESTING=OFF "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}"
+  quietly "$log" cmake -S . -B "$build" -DBUILD_TESTING=OFF "-DVELMORA_WERROR=${VELMORA_WERROR:-OFF}"
 fi
-quietly cmake --build "$build" --target velmora
+quietly "$log" cmake --build "$build" --target velmora
 
 if [ ! -f build-windows/CMakeCache.txt ]; then
-  quietly cmake --preset windows
+  quietly "$log" cmake --preset windows
 fi
-quietly cmake --build --preset windows --target velmora
-quietly bash scripts/web.sh
+quietly "$log" cmake --build --preset windows --target velmora
+quietly "$log" bash scripts/web.sh
 
 start_wine
 

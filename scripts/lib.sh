@@ -24,6 +24,36 @@ prefer_ninja() {
   fi
 }
 
+# Runs a command with its output kept in the file LOG: shown whole if the
+# command fails (then the caller exits 1), and otherwise only its lines that
+# are not progress, such as a compiler's warnings, so that what follows (the
+# tutor's dialogue, a test's report) is not buried: quietly LOG COMMAND...
+quietly() {
+  quiet_log=$1
+  shift
+  if "$@" >"$quiet_log" 2>&1; then
+    grep -v -e '^ninja: no work to do\.$' -e '^\[ *[0-9]*%\] ' -e '^\[[0-9]*/[0-9]*\] ' \
+      -e '^-- ' "$quiet_log" >&2 || true
+  else
+    cat "$quiet_log" >&2
+    exit 1
+  fi
+}
+
+# Configures, builds and tests the CMake preset NAME (each preset has its
+# own folder, compiler and test launcher); the tests of the windows preset
+# run under wine: preset_suite NAME
+preset_suite() {
+  sh scripts/install-deps.sh "$1"
+  prefer_ninja
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+  if [ "$1" = windows ]; then
+    start_wine
+  fi
+  ctest --preset "$1"
+}
+
 # Prints the version of the tree in DIR, which its CMakeLists.txt sets once,
 # in project(Velmora VERSION ...): velmora_version DIR
 velmora_version() {

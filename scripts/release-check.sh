@@ -86,6 +86,9 @@ zcat "$work/installed/usr/share/doc/velmora/changelog.gz" | grep -q "^velmora ($
 echo "== the Windows zip"
 bash tests/release/check_windows_zip.sh "$one/velmora-$version-windows-x86_64.zip" "$version"
 
+echo "== the SCORM package"
+python3 tests/release/check_scorm_package.py "$one/velmora-$version-scorm12.zip"
+
 echo "== the Linux archives"
 for arch in x86_64 aarch64; do
   name=velmora-$version-linux-$arch

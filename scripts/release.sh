@@ -8,10 +8,11 @@
 #   velmora-VERSION-linux-aarch64.tar.gz    completions, LEGGIMI, licences
 #   velmora-VERSION-windows-x86_64.zip      velmora.exe, LEGGIMI.txt, licences
 #   velmora-VERSION-web.tar.gz              the site, with its notices
+#   velmora-VERSION-scorm12.zip             the same site as a SCORM 1.2 package
 #   velmora-VERSION.tar.gz                  the sources (git archive)
 #   SHA256SUMS
 # Arguments name some of deb, linux-x86_64, linux-aarch64, windows, web,
-# source (all by default; from a source archive, all but source);
+# scorm12 (which makes web first), source (all by default; from a source archive, all but source);
 # SHA256SUMS then lists what dist/ holds. The version is CMake's
 # project(VERSION). Two runs from two clones of the same commit, at any paths,
 # give the same bytes: every time is the last commit's, every path inside a
@@ -29,12 +30,12 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then in_git=true; fi
 
 parts=("$@")
 if [ ${#parts[@]} -eq 0 ]; then
-  parts=(deb linux-x86_64 linux-aarch64 windows web)
+  parts=(deb linux-x86_64 linux-aarch64 windows web scorm12)
   if $in_git; then parts+=(source); fi
 fi
 for part in "${parts[@]}"; do
   case "$part" in
-    deb | linux-x86_64 | linux-aarch64 | windows | web) ;;
+    deb | linux-x86_64 | linux-aarch64 | windows | web | scorm12) ;;
     source)
       $in_git || {
         echo "release: the source archive is made by git archive, and this tree is no git clone" >&2
@@ -42,7 +43,7 @@ for part in "${parts[@]}"; do
       }
       ;;
     *)
-      echo "usage: sh build.sh release [deb|linux-x86_64|linux-aarch64|windows|web|source]..." >&2
+      echo "usage: sh build.sh release [deb|linux-x86_64|linux-aarch64|windows|web|scorm12|source]..." >&2
       exit 2
       ;;
   esac
@@ -180,6 +181,21 @@ make_web() {
   cp manual/web/LEGGIMI.txt "$folder/LEGGIMI.txt"
   normalise_modes "$folder"
   archive_tar web "velmora-$version-web" "dist/velmora-$version-web.tar.gz"
+}
+
+# The site an LMS serves: the same files, with the manifest that lists them
+# (imsmanifest.xml at the root); the page finds the LMS when it starts.
+make_scorm12() {
+  [ -d "$stage/web" ] || make_web
+  rm -rf "${stage:?}/scorm12"
+  cp -R "$stage/web" "$stage/scorm12"
+  python3 scripts/scorm_manifest.py "$stage/scorm12" "$version"
+  normalise_modes "$stage/scorm12"
+  rm -rf "${stage:?}/zip" "$top/dist/velmora-$version-scorm12.zip"
+  mkdir -p "$stage/zip"
+  find "$stage/scorm12" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
+  (cd "$stage/scorm12" && find . -type f | sed 's|^\./||' | sort |
+    zip -q -X -D -9 "$top/dist/velmora-$version-scorm12.zip" -@)
 }
 
 # The page's footer links licenses/, which not every host lists as a folder:

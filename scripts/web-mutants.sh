@@ -4,7 +4,7 @@
 #
 # The mutation check of the page's JavaScript: StrykerJS (pinned in
 # web/package-lock.json) plants one slip at a time in every module of
-# web/page/ and runs the unit tests of web/unit/ that reach it (its tap
+# web/page/ and runs the unit tests of web/test/unit/ that reach it (its tap
 # runner, one test file at a time). Fails when a mutant survives that
 # docs/testing.md does not explain (web/stryker.config.mjs lists the
 # explained ones); the report is in build-web-mutants/. Arguments go to

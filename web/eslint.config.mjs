@@ -15,11 +15,16 @@ export default [
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
   {
-    files: ['unit/**/*.mjs', '*.mjs'],
-    languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
+    files: ['*.mjs'],
+    languageOptions: { sourceType: 'module', globals: globals.node },
   },
   {
     files: ['test/**/*.js', 'bench/**/*.js'],
     languageOptions: { sourceType: 'commonjs', globals: { ...globals.node, ...globals.browser } },
+  },
+  {
+    // The unit tests import the page's modules as they are, on happy-dom's page.
+    files: ['test/unit/**/*.js'],
+    languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -6,11 +6,17 @@
 // the tap runner, so a mutant runs only the files that reach its line. A
 // mutant that no test kills fails the run, unless the line above it explains
 // it (`// Stryker disable next-line MUTATOR: why`).
+import { readdirSync } from 'node:fs';
+
+// docs_test.js reads docs/, which is not in Stryker's copy of web/.
+const unitTests = readdirSync(new URL('test/unit/', import.meta.url))
+  .filter((name) => name.endsWith('_test.js') && name !== 'docs_test.js')
+  .map((name) => `test/unit/${name}`);
+
 export default {
   testRunner: 'tap',
   plugins: ['@stryker-mutator/tap-runner'],
-  // docs.test.mjs reads docs/, which is not in Stryker's copy of web/.
-  tap: { testFiles: ['unit/**/*.test.mjs', '!unit/docs.test.mjs'] },
+  tap: { testFiles: unitTests },
   mutate: ['page/**/*.js'],
   coverageAnalysis: 'perTest',
   concurrency: 2,

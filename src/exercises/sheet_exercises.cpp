@@ -9,14 +9,10 @@
 #include <set>
 #include <utility>
 
-#include "exercises/drawn_numbers.h"
+#include "number/limits.h"
 #include "number/random_generator.h"
 
 namespace {
-
-constexpr std::array kKinds{SheetKind::kDecimalToCa2, SheetKind::kCa2ToDecimal,
-                            SheetKind::kSignChange, SheetKind::kAddition, SheetKind::kSubtraction};
-constexpr std::array kWidths{4, 8, 16};
 
 // A draw from 0 to `bound` - 1.
 std::size_t drawBelow(std::size_t bound) {
@@ -24,35 +20,22 @@ std::size_t drawBelow(std::size_t bound) {
 }
 
 // The five kinds in a drawn order (Fisher and Yates' shuffle).
-std::array<SheetKind, kKinds.size()> shuffledKinds() {
-  auto kinds = kKinds;
+std::array<SheetKind, kSheetKinds.size()> shuffledKinds() {
+  std::array<SheetKind, kSheetKinds.size()> kinds{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    kinds[i] = kSheetKinds[i].kind;
+  }
   for (std::size_t i = kinds.size() - 1; i > 0; --i) {
     std::swap(kinds[i], kinds[drawBelow(i + 1)]);
   }
   return kinds;
 }
 
-// One exercise of `kind`, its values drawn as the dialogue's exercise of
-// that kind draws them.
+// One exercise of `kind` at a drawn width of those the dialogue offers.
 SheetExercise drawnExercise(SheetKind kind) {
-  const int width = kWidths[drawBelow(kWidths.size())];
-  SheetExercise exercise{kind, width, {}, {}};
-  switch (kind) {
-    case SheetKind::kDecimalToCa2:
-      exercise.first = drawnValue(width);
-      break;
-    case SheetKind::kCa2ToDecimal:
-      exercise.first = drawnBits(width, Number::kTwosComplement);
-      break;
-    case SheetKind::kSignChange:
-      exercise.first = drawnBits(width, Number::kPureBinary);
-      break;
-    case SheetKind::kAddition:
-    case SheetKind::kSubtraction:
-      exercise.first = drawnBits(width, Number::kTwosComplement);
-      exercise.second = drawnBits(width, Number::kTwosComplement);
-      break;
-  }
+  const auto& widths = limits::kOfferedWidths;
+  SheetExercise exercise{kind, widths[drawBelow(widths.size())], {}, {}};
+  rulesOf(kind).draw(exercise);
   return exercise;
 }
 
@@ -67,9 +50,9 @@ std::string identityOf(const SheetExercise& exercise) {
 std::vector<SheetExercise> drawSheetExercises(int count) {
   std::vector<SheetExercise> exercises;
   std::set<std::string> seen;
-  std::array<SheetKind, kKinds.size()> kinds{};
+  std::array<SheetKind, kSheetKinds.size()> kinds{};
   for (int i = 0; i < count; ++i) {
-    const auto place = static_cast<std::size_t>(i) % kKinds.size();
+    const auto place = static_cast<std::size_t>(i) % kSheetKinds.size();
     if (place == 0) {
       kinds = shuffledKinds();
     }

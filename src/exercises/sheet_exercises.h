@@ -10,19 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "number/number.h"
-
-enum class SheetKind { kDecimalToCa2, kCa2ToDecimal, kSignChange, kAddition, kSubtraction };
-
-struct SheetExercise {
-  SheetKind kind;
-  int width;
-  // The value to convert (in `dec`), the bits to convert or to change the
-  // sign of (in `ca2` or `bin`), or the first operand (in `ca2`).
-  Number first;
-  // The second operand of an addition or a subtraction.
-  Number second;
-};
+#include "exercises/sheet_kinds.h"
 
 // `count` exercises drawn from the generator as it stands. Each run of five
 // holds the five kinds in a drawn order; each exercise draws its width (4, 8

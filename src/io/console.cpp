@@ -3,12 +3,10 @@
 
 #include "io/console.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 
-#include "number/procedure_output.h"
+#include "number/binding_order.h"
 
 namespace console {
 namespace {
@@ -35,27 +33,50 @@ std::ostream& out() {
   return innermost != nullptr ? innermost->output_ : unboundOutput();
 }
 
+Binding::Tie::Tie(std::istream& input, std::ostream& output)
+    : input_(input), saved_(input.tie(&output)) {}
+
+Binding::Tie::~Tie() {
+  input_.tie(saved_);
+}
+
+Binding::ThrowingWrites::ThrowingWrites(std::ostream& output)
+    : output_(output), saved_(output.exceptions()) {
+  try {
+    output.exceptions(std::ios::badbit);
+  } catch (...) {
+    // The stream keeps the new mask when it throws for its state.
+    restore();
+    throw;
+  }
+}
+
+Binding::ThrowingWrites::~ThrowingWrites() {
+  restore();
+}
+
+void Binding::ThrowingWrites::restore() noexcept {
+  try {
+    output_.exceptions(saved_);
+  } catch (...) {
+    // The mask is in place; the stream's state is for its owner to see.
+  }
+}
+
 Binding::Binding(std::istream& input, std::ostream& output, generator::Generator& generator)
     : input_(input),
       output_(output),
       outer_(innermost),
-      savedTie_(input.tie(&output)),
-      savedExceptions_(output.exceptions()),
-      savedProcedureOut_(procedure::bind(&output)),
+      tie_(input, output),
+      throwingWrites_(output),
+      procedure_(output),
       generator_(generator) {
-  output.exceptions(std::ios::badbit);
   innermost = this;
 }
 
 Binding::~Binding() {
-  if (innermost != this) {
-    std::fputs("velmora: a console binding was released before one made after it\n", stderr);
-    std::abort();
-  }
+  binding_order::requireInnermost(innermost == this, "console");
   innermost = outer_;
-  procedure::bind(savedProcedureOut_);
-  output_.exceptions(savedExceptions_);
-  input_.tie(savedTie_);
 }
 
 }  // namespace console

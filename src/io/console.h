@@ -13,6 +13,7 @@
 #include <ios>
 #include <iosfwd>
 
+#include "number/procedure_output.h"
 #include "number/random_generator.h"
 
 namespace console {
@@ -28,7 +29,8 @@ class Binding {
   // wait, and a failed write throws instead of being ignored, so that the
   // dialogue ends at once instead of going on with nowhere to write. The
   // step-by-step routines print to `output` too, and the exercises draw
-  // from `generator`.
+  // from `generator`. An output that has failed already throws
+  // std::ios::failure here, and then nothing is bound or changed.
   Binding(std::istream& input, std::ostream& output, generator::Generator& generator);
   // Releasing a binding while one made after it still lives is a fault of
   // the program: it stops with a message, whatever the build, instead of
@@ -41,12 +43,42 @@ class Binding {
   friend std::istream& in();
   friend std::ostream& out();
 
+  // Ties the input to the output, and restores the tie it replaced.
+  class Tie {
+   public:
+    Tie(std::istream& input, std::ostream& output);
+    ~Tie();
+    Tie(const Tie&) = delete;
+    Tie& operator=(const Tie&) = delete;
+
+   private:
+    std::istream& input_;
+    std::ostream* saved_;
+  };
+
+  // Makes a failed write throw, and restores the mask it replaced.
+  class ThrowingWrites {
+   public:
+    explicit ThrowingWrites(std::ostream& output);
+    ~ThrowingWrites();
+    ThrowingWrites(const ThrowingWrites&) = delete;
+    ThrowingWrites& operator=(const ThrowingWrites&) = delete;
+
+   private:
+    void restore() noexcept;
+
+    std::ostream& output_;
+    std::ios_base::iostate saved_;
+  };
+
   std::istream& input_;
   std::ostream& output_;
   const Binding* outer_;
-  std::ostream* savedTie_;
-  std::ios_base::iostate savedExceptions_;
-  std::ostream* savedProcedureOut_;
+  // Made in this order and released in the reverse one; what throws (the
+  // mask on a failed output) comes before anything global is bound.
+  Tie tie_;
+  ThrowingWrites throwingWrites_;
+  procedure::Binding procedure_;
   generator::Binding generator_;
 };
 

@@ -36,8 +36,12 @@ Ending endingOf(const std::function<int()>& body) {
   return {status, {}, {}};
 }
 
-Ending guardedEndingOf(const std::function<int()>& body) {
+// Every failure of the session, binding its streams included, becomes its
+// ending here.
+Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator& generator,
+                       const std::function<int()>& body) {
   try {
+    const console::Binding binding(in, out, generator);
     return endingOf(body);
   } catch (const WriteFailed& error) {
     return failure(kWriteFailure, error.reason);
@@ -46,7 +50,7 @@ Ending guardedEndingOf(const std::function<int()>& body) {
   } catch (const ReadFailed& error) {
     // What was written before the failed read still reaches the user.
     try {
-      console::out().flush();
+      out.flush();
     } catch (...) {
     }
     return failure(kReadFailure, error.reason);
@@ -61,11 +65,7 @@ Ending guardedEndingOf(const std::function<int()>& body) {
 
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
                  const std::function<int()>& body, generator::Generator generator) {
-  Ending ending;
-  {
-    const console::Binding binding(in, out, generator);
-    ending = guardedEndingOf(body);
-  }
+  const Ending ending = guardedEndingOf(in, out, generator, body);
   if (!ending.failed.empty()) {
     reportFailure(err, ending.failed, ending.reason);
   }

@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+#include "number/binding_order.h"
+
 namespace procedure {
 namespace {
 
@@ -21,10 +23,13 @@ std::ostream& out() {
   return bound != nullptr ? *bound : nowhere();
 }
 
-std::ostream* bind(std::ostream* output) {
-  std::ostream* const previous = bound;
-  bound = output;
-  return previous;
+Binding::Binding(std::ostream& output) noexcept : bound_(&output), saved_(bound) {
+  bound = bound_;
+}
+
+Binding::~Binding() {
+  binding_order::requireInnermost(bound == bound_, "procedure output");
+  bound = saved_;
 }
 
 }  // namespace procedure

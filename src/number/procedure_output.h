@@ -13,8 +13,19 @@ namespace procedure {
 // The output in force; with none, a stream that drops what is written.
 std::ostream& out();
 
-// Makes `output` the output in force (nullptr: none) and returns the one
-// it replaces.
-std::ostream* bind(std::ostream* output);
+// Makes `output` the output in force for as long as it lives. Bindings nest,
+// the innermost in force, and each restores the one it replaced, also when
+// what runs inside it throws.
+class Binding {
+ public:
+  explicit Binding(std::ostream& output) noexcept;
+  ~Binding();
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+
+ private:
+  std::ostream* bound_;
+  std::ostream* saved_;
+};
 
 }  // namespace procedure

@@ -3,7 +3,7 @@
 
 #include "number/random_generator.h"
 
-#include <cassert>
+#include "number/binding_order.h"
 
 namespace generator {
 namespace {
@@ -52,12 +52,12 @@ int Generator::draw() {
   return random_.next();
 }
 
-Binding::Binding(Generator& generator) : bound_(&generator), saved_(inForce) {
+Binding::Binding(Generator& generator) noexcept : bound_(&generator), saved_(inForce) {
   inForce = bound_;
 }
 
 Binding::~Binding() {
-  assert(inForce == bound_ && "a generator binding released before one made after it");
+  binding_order::requireInnermost(inForce == bound_, "generator");
   inForce = saved_;
 }
 

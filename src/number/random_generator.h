@@ -55,7 +55,7 @@ class Generator {
 // of its own.
 class Binding {
  public:
-  explicit Binding(Generator& generator);
+  explicit Binding(Generator& generator) noexcept;
   ~Binding();
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;

@@ -4,14 +4,17 @@
 // The exercises draw at random; these tests pick a seed whose draws give
 // the operands they want, seed the session's generator with it and drive the
 // whole dialogue in process, so every question and answer is known beforehand.
+// What a wrong answer must be shown comes from the reference model's own
+// text of each procedure, not from the routines under test.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
+#include "model/procedures.h"
 #include "number/number.h"
 #include "number/random_generator.h"
 #include "support/dialogue.h"
-#include "support/numbers.h"
 
 namespace {
 
@@ -41,10 +44,9 @@ Dialogue runSeeded(unsigned seed, const std::string& input) {
 }
 
 // What a conversion or sign-change exercise prints after the answer: the
-// praise, or the wrong-answer text and the procedure `procedure` prints.
-template <typename Procedure>
-std::string verdictAfter(bool right, Procedure procedure) {
-  return right ? kRight : kWrong + printedBy(procedure);
+// praise, or the wrong-answer text and then `procedure`.
+std::string verdictAfter(bool right, const std::string& procedure) {
+  return right ? kRight : kWrong + procedure;
 }
 
 void expectSegmentThenMainMenu(const Dialogue& dialogue, const std::string& segment) {
@@ -73,8 +75,8 @@ TEST_P(DecimalToCa2ExerciseTest, ComparesTheWholeStringAndExplainsMistakes) {
   const std::string value = std::to_string(c.drawn);
   std::string segment = "Inserire la risposta:\nDec: " + value + " --> Ca2: " + "\nDec: " + value +
                         " --> Ca2: " + c.expected + "\n";
-  Number twin = ofWidth(c.width);
-  segment += verdictAfter(std::string(c.answer) == c.expected, [&] { twin.dec_ca2(c.drawn); });
+  segment += verdictAfter(std::string(c.answer) == c.expected,
+                          procedure::decimalToCa2(c.drawn, static_cast<std::size_t>(c.width)));
   expectSegmentThenMainMenu(dialogue, segment);
 }
 
@@ -102,8 +104,7 @@ TEST_P(Ca2ToDecimalExerciseTest, ComparesIntegersAndExplainsMistakes) {
       runSeeded(seed, "3 1 2 " + std::to_string(c.width) + " " + c.answer + " 4\n");
 
   std::string segment = "Inserire la risposta:\nCa2: " + std::string(c.drawn) + " --> Dec: ";
-  Number twin = ofWidth(c.width);
-  segment += verdictAfter(c.right, [&] { twin.ca2_dec(c.drawn); });
+  segment += verdictAfter(c.right, procedure::ca2ToDecimal(c.drawn));
   expectSegmentThenMainMenu(dialogue, segment);
 }
 
@@ -198,8 +199,7 @@ TEST_P(SignChangeExerciseTest, ComparesTheWholeString) {
       "\nEs. Operazione di Cambiamento del Segno\n\n"
       "Inserire il numero di bit: 4, 8 o 16 -> Inserire la risposta:\nn: " +
       std::string(c.drawn) + " --> -n: ";
-  const Number twin = ofWidth(4);
-  segment += verdictAfter(c.right, [&] { twin.bin_ca2(c.drawn, false); });
+  segment += verdictAfter(c.right, procedure::signChange(c.drawn, false));
   expectSegmentThenMainMenu(dialogue, segment);
 }
 

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// Bindings nest: each one restores exactly what it replaced, two sessions
-// run one inside the other each draw from their own generator, and a binding
-// released before one made after it stops the program.
+// Bindings nest: each one restores exactly what it replaced, also when it
+// cannot be made or what runs inside it throws; two sessions run one inside
+// the other each draw from their own generator; and any binding released
+// before one made after it stops the program.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "io/console.h"
@@ -100,7 +102,86 @@ TEST(BindingDeathTest, ReleasingOneBeforeOneMadeAfterItStopsTheProgram) {
         const console::Binding inner(in, out, drawn);
         outer.reset();
       },
-      "released before one made after it");
+      "a console binding was released before one made after it");
+}
+
+TEST(BindingDeathTest, TheProcedureOutputAndTheGeneratorKeepTheSameOrder) {
+  EXPECT_DEATH(
+      {
+        std::ostringstream out;
+        auto outer = std::make_unique<procedure::Binding>(out);
+        const procedure::Binding inner(out);
+        outer.reset();
+      },
+      "a procedure output binding was released before one made after it");
+  EXPECT_DEATH(
+      {
+        generator::Generator drawn;
+        auto outer = std::make_unique<generator::Binding>(drawn);
+        const generator::Binding inner(drawn);
+        outer.reset();
+      },
+      "a generator binding was released before one made after it");
+}
+
+TEST(Binding, AnOutputFailedAlreadyIsRefusedWithNothingBound) {
+  std::istringstream outerIn;
+  std::ostringstream outerOut;
+  generator::Generator outerGenerator = fixedAt(5);
+  const console::Binding outer(outerIn, outerOut, outerGenerator);
+
+  std::istringstream in;
+  std::ostringstream tie;
+  in.tie(&tie);
+  std::ostringstream failed;
+  failed.setstate(std::ios::badbit);
+  generator::Generator drawn = fixedAt(9);
+  EXPECT_THROW(console::Binding(in, failed, drawn), std::ios::failure);
+
+  EXPECT_EQ(in.tie(), &tie);
+  EXPECT_EQ(failed.exceptions(), std::ios::goodbit);
+  EXPECT_EQ(&console::in(), &outerIn);
+  EXPECT_EQ(&console::out(), &outerOut);
+  EXPECT_EQ(&procedure::out(), &outerOut);
+  EXPECT_EQ(generator::draw(), GlibcRandom(5).next());
+}
+
+TEST(Binding, ASessionOnAFailedOutputEndsThroughItsStatus) {
+  std::istringstream in("4\n");
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  std::ostringstream err;
+  bool ran = false;
+  const int status = runOnConsole(in, out, err, [&] {
+    ran = true;
+    return kStatusOk;
+  });
+  EXPECT_EQ(status, kStatusFailed);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(err.str().rfind("velmora: ", 0), 0U) << err.str();
+  EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
+  EXPECT_NE(&console::out(), &out);
+  EXPECT_NE(&procedure::out(), &out);
+  EXPECT_EQ(in.tie(), nullptr);
+}
+
+TEST(Binding, AThrowInsideRestoresWhatWasInForce) {
+  std::ostringstream outer;
+  const procedure::Binding outerBinding(outer);
+  std::istringstream in;
+  std::ostringstream out;
+  generator::Generator drawn;
+  EXPECT_THROW(
+      {
+        const console::Binding console(in, out, drawn);
+        std::ostringstream inner;
+        const procedure::Binding procedureBinding(inner);
+        throw std::runtime_error("inside");
+      },
+      std::runtime_error);
+  EXPECT_EQ(&procedure::out(), &outer);
+  EXPECT_EQ(in.tie(), nullptr);
+  EXPECT_EQ(out.exceptions(), std::ios::goodbit);
 }
 
 }  // namespace
