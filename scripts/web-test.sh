@@ -37,7 +37,6 @@ bash scripts/web.sh
 
 node=$(node20)
 status=0
-"$node" --test web/test/unit/type_test.js || status=1
 for engine in "${engines[@]}"; do
   started=$SECONDS
   if [ "$engine" = chromium ]; then

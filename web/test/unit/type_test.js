@@ -1,90 +1,131 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The rule that picks the dialogue's view (velmora-type.js), in Node.js: the
-// terminal wherever the dialogue's longest line fits whole at a readable
-// type, the reading view elsewhere, with the zoom or the width as its
-// reason; and that line, checked against the transcripts' longest fixed line.
-//   node --test web/test/unit/type_test.js
-import assert from 'node:assert/strict';
-import path from 'node:path';
+// The type size and the zoom: the size for each width and zoom, its bounds,
+// whether the longest lines fit, and the zoom as each engine reports it. The
+// canvas of dom.js measures a digit at 0.6 of the type size, so the longest
+// line's 107 columns of 13 px type take 834.6 px, and the terminal's
+// padding 36 px more.
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { columns, longestFixedLine } from '../longest_line.js';
+import assert from 'node:assert/strict';
+import { installPage, setSizes } from './dom.js';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-// DejaVu Sans Mono's advance (1233 of 2048 units), the page's first font.
-const DEJAVU = 1233 / 2048;
-const SMALLEST_FONT = 13;
-const PADDING = 36;
-
-// The module as the page loads it, with the few browser objects it reads
-// when it loads.
-async function loadTypeModule() {
-  const canvas = { getContext: () => ({ font: '', measureText: () => ({ width: 100 * DEJAVU }) }) };
-  Object.assign(globalThis, {
-    window: { devicePixelRatio: 1 }, document: { createElement: () => canvas },
-    outerWidth: 1366, innerWidth: 1366, outerHeight: 768, innerHeight: 768,
-  });
-  return import('../../page/velmora-type.js');
+installPage();
+let instance = 0;
+// The module as a page opened with the given sizes sees it.
+async function openedWith(sizes) {
+  setSizes({ innerWidth: 1280, innerHeight: 720, outerWidth: 1280, outerHeight: 800,
+    devicePixelRatio: 1, visualViewport: null, ...sizes });
+  instance += 1;
+  return import(`../../page/velmora-type.js?opened=${instance}`);
 }
 
-test('the longest line is the transcripts\' longest fixed line', async () => {
-  const { LONGEST_LINE, columnsOf } = await loadTypeModule();
-  const longest = longestFixedLine(path.join(ROOT, 'tests', 'transcripts'));
-  assert.equal(LONGEST_LINE, longest.line, `the longest fixed line is now in ${longest.transcript}`);
-  for (const line of [LONGEST_LINE, '\t[Inserisci -1]', 'Ricapitolando:\t0101', 'abcdefgh\tx', '']) {
-    assert.equal(columnsOf(line), columns(line), JSON.stringify(line));
-  }
-  assert.equal(columnsOf('ab\tc'), 9);
-});
-
-test('the view at the widths and zooms people use', async () => {
-  const { chooseView, columnsOf, LONGEST_LINE } = await loadTypeModule();
-  const longest = columnsOf(LONGEST_LINE);
-  // The window's width less the dialogue's margins (16 px), and the zoom.
+test('the type size: 60% of the filling size and 40% of 13 px, from 13 to 28 px', async () => {
+  const type = await openedWith({});
   const cases = [
-    [640, 1, 'width'], [683, 1, 'width'], [700, 1, 'width'], [760, 1, 'width'],
-    [1366, 1, 'terminal'], [1024, 1, 'terminal'], [1024, 0.9, 'terminal'],
-    [1366, 1.1, 'terminal'], [1366, 2, 'zoom'], [1366, 3, 'zoom'], [1024, 1.25, 'zoom'],
-    // Zoomed, but too narrow even without the zoom: the width is the reason.
-    [683, 1.5, 'width'],
-    // A zoom this small is the browser's rounding.
-    [1000, 1.03, 'terminal'], [890, 1.03, 'width'],
+    // [width in CSS px, size in px]
+    [0, 13], [320, 13], [870.6, 13], [871, 13], [880, 13.1], [1000, 14.2],
+    [1280, 16.8], [1366, 17.6], [1500, 18.9], [2450, 27.8], [2475.6, 28], [4000, 28],
   ];
-  for (const [window, zoom, expected] of cases) {
-    const got = chooseView({ width: (window - 16) / zoom, zoom, advance: DEJAVU, columns: longest });
-    assert.equal(got.view === 'terminal' ? 'terminal' : got.because, expected,
-      `${window} px at ${zoom * 100}%: ${JSON.stringify(got)}`);
+  for (const [width, size] of cases) assert.equal(type.fontSizeFor(width), size, `${width} px`);
+});
+
+test('zoomed, the size is the one for the width before the zoom', async () => {
+  const cases = [
+    // [devicePixelRatio at open, now, width in CSS px, size in px]
+    [1, 2, 500, 14.2],
+    [1, 1.5, 640, 13.8],
+    [1, 0.5, 1000, 13],
+    [1, 3, 650, 23.1],
+    [2, 2, 1000, 14.2],
+    [2, 4, 500, 14.2],
+    [2, 1, 2000, 14.2],
+  ];
+  for (const [opened, ratio, width, size] of cases) {
+    const type = await openedWith({ devicePixelRatio: opened });
+    setSizes({ devicePixelRatio: ratio });
+    assert.equal(type.zoom(), ratio / opened, `${opened} to ${ratio}`);
+    assert.equal(type.fontSizeFor(width), size, `${opened} to ${ratio}, ${width} px`);
   }
 });
 
-test('the terminal from the narrowest width where the line fits at the smallest type', async () => {
-  const { chooseView } = await loadTypeModule();
-  // The issue's 88-column error, the longest line, and a wider and a narrower font.
-  for (const [lineColumns, advance] of [[88, DEJAVU], [107, DEJAVU], [107, 0.55], [107, 0.66]]) {
-    const narrowest = Math.ceil(PADDING + lineColumns * advance * SMALLEST_FONT);
-    const at = (width) => chooseView({ width, zoom: 1, advance, columns: lineColumns });
-    assert.deepEqual(at(narrowest), { view: 'terminal' }, `${lineColumns} columns at ${narrowest} px`);
-    assert.deepEqual(at(narrowest - 1), { view: 'reading', because: 'width' },
-      `${lineColumns} columns at ${narrowest - 1} px`);
+test('the longest line fits a width at its type size, zoomed or not', async () => {
+  const cases = [
+    // [zoom, width in CSS px, fits]
+    [1, 320, false], [1, 870, false], [1, 871, true], [1, 1000, true], [1, 1280, true],
+    [1, 4000, true],
+    [1.2, 1000, false], [1.2, 1236, false], [1.2, 1250, true], [1.2, 1500, true],
+    [1.5, 640, false], [1.5, 1833, false], [1.5, 1834, true],
+    [2, 1000, false], [2, 1833, false], [2, 1834, true], [3, 1834, true],
+    [0.5, 1000, true], [0.5, 870, false],
+  ];
+  for (const [zoom, width, fits] of cases) {
+    const type = await openedWith({});
+    setSizes({ devicePixelRatio: zoom });
+    assert.equal(type.viewFor(width).view === 'terminal', fits, `${width} px at ${zoom * 100}%`);
   }
 });
 
-test('wherever the terminal shows, the line fits whole at a readable size', async () => {
-  const { chooseView, typeSize } = await loadTypeModule();
-  for (const zoom of [0.8, 1, 1.1, 1.5, 2, 3]) {
-    for (let window = 320; window <= 2600; window += 7) {
-      const width = window / zoom;
-      const got = chooseView({ width, zoom, advance: DEJAVU, columns: 107 });
-      const size = typeSize(window, DEJAVU, 107);
-      assert.ok(size >= SMALLEST_FONT, `${size} px at ${window} px`);
-      if (got.view === 'terminal') {
-        assert.ok(107 * DEJAVU * size <= width - PADDING, `${window} px at ${zoom}: the line overflows`);
-      } else if (got.because === 'zoom') {
-        assert.equal(chooseView({ width: window, zoom: 1, advance: DEJAVU, columns: 107 }).view,
-          'terminal', `${window} px at ${zoom}: blamed on the zoom, yet too narrow without it`);
-      }
-    }
+// WebKit keeps devicePixelRatio and narrows the viewport inside a window of
+// the same size: the window opened 1280x800 round a 1280x720 viewport.
+test('WebKit\'s zoom: the window over the viewport, when width and height agree', async () => {
+  const cases = [
+    // [sizes now, zoom]
+    [{}, 1],
+    [{ innerWidth: 640, innerHeight: 360 }, 2],
+    [{ innerWidth: 853.33, innerHeight: 480 }, 1280 / 853.33],
+    [{ innerWidth: 1000, innerHeight: 720 }, 1],
+    [{ innerWidth: 1280, innerHeight: 500 }, 1],
+    [{ outerWidth: 1000, innerWidth: 1000, outerHeight: 600, innerHeight: 520 }, 1],
+    [{ innerWidth: 1255, innerHeight: 706 }, 1],
+    [{ innerWidth: 1240, innerHeight: 697 }, 1280 / 1240],
+    [{ innerWidth: 1600, innerHeight: 900 }, 1],
+    [{ innerWidth: 640, innerHeight: 400 }, 1],
+    [{ outerWidth: 0, outerHeight: 0 }, 1],
+  ];
+  for (const [sizes, zoom] of cases) {
+    const type = await openedWith({});
+    setSizes(sizes);
+    assert.ok(Math.abs(type.zoom() - zoom) < 1e-9, `${JSON.stringify(sizes)}: ${type.zoom()}`);
   }
+});
+
+test('a changed devicePixelRatio tells the zoom alone', async () => {
+  const type = await openedWith({});
+  setSizes({ devicePixelRatio: 1.25, innerWidth: 640, innerHeight: 360 });
+  assert.equal(type.zoom(), 1.25);
+});
+
+test('pinching keeps the zoom the window had', async () => {
+  const type = await openedWith({});
+  setSizes({ innerWidth: 640, innerHeight: 360 });
+  assert.equal(type.zoom(), 2);
+  setSizes({ visualViewport: { scale: 3 }, innerWidth: 320, innerHeight: 180 });
+  assert.equal(type.zoom(), 2);
+  setSizes({ visualViewport: { scale: 1 } });
+  assert.equal(type.zoom(), 4);
+});
+
+test('followWidth sets the shared size at once and on each resize, then calls back', async () => {
+  const type = await openedWith({});
+  const observed = [];
+  const frames = [];
+  globalThis.ResizeObserver = class {
+    constructor(callback) { this.callback = callback; }
+    observe(element) { observed.push([element, this.callback]); }
+  };
+  globalThis.requestAnimationFrame = (callback) => frames.push(callback);
+  const element = { clientWidth: 1000 };
+  let changes = 0;
+  type.followWidth(element, () => { changes += 1; });
+  const size = () => document.documentElement.style.getPropertyValue('--velmora-font-size');
+  assert.equal(size(), '14.2px');
+  assert.equal(changes, 1);
+  assert.equal(observed[0][0], element);
+  element.clientWidth = 320;
+  observed[0][1]();
+  assert.equal(changes, 1, 'waits for the next frame');
+  frames.shift()();
+  assert.equal(size(), '13px');
+  assert.equal(changes, 2);
 });
