@@ -80,6 +80,9 @@ export class AnswerForm {
           event.key.toLowerCase() === 'd') {
         event.preventDefault();
         this.handler.sendWithoutLineEnd(this.take());
+      } else if (!event.isComposing && event.keyCode !== 229) {
+        // Another key: the press is over, even if it types nothing.
+        this.gate.release();
       }
     });
     this.field.addEventListener('input', () => this.gate.release());
