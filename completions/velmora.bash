@@ -4,7 +4,7 @@
 # bash completion for velmora: its options. An option that takes a value
 # (--seed=N) is completed without the space; --scheda takes its =K only if typed, and its number is left to the user.
 _velmora() {
-  local options=(--echo --seed= --scheda --help --version)
+  local options=(--echo --seed= --punteggio --scheda --help --version)
   # bash splits words at '=', so the word under the cursor is taken from the line.
   local line=${COMP_LINE:0:COMP_POINT}
   local word=${line##*[[:space:]]}

@@ -13,6 +13,9 @@ constexpr char kEcho = 0x01;
 constexpr char kSeed = 0x02;
 constexpr char kSeedAndEcho = 0x03;
 constexpr char kSheet = 0x04;
+// From here on, the modes above with --punteggio, from none (no option) up.
+constexpr char kScored = 0x05;
+constexpr char kLastMode = kScored + kSheet;
 
 constexpr std::array<int, 5> kFavouredSheetSizes{1, 10, 100, 0, 101};
 constexpr int kSheetSizesDrawn = 102;
@@ -51,12 +54,14 @@ std::uint32_t seedAt(std::string_view& rest) {
 }  // namespace
 
 ModedInput modeAt(std::string_view input) {
-  if (input.empty() || input[0] < kEcho || input[0] > kSheet) {
+  if (input.empty() || input[0] < kEcho || input[0] > kLastMode) {
     return {Mode{}, input};
   }
-  const char selector = input[0];
+  const bool scored = input[0] >= kScored;
+  const auto selector = static_cast<char>(scored ? input[0] - kScored : input[0]);
   std::string_view rest = input.substr(1);
   Mode mode;
+  mode.score = scored;
   if (selector == kSheet) {
     mode.sheet = sheetSizeAt(rest);
     mode.seed = seedAt(rest);
@@ -79,6 +84,9 @@ std::vector<std::string> argumentsOf(const Mode& mode) {
   }
   if (mode.seed) {
     arguments.push_back("--seed=" + std::to_string(*mode.seed));
+  }
+  if (mode.score) {
+    arguments.emplace_back("--punteggio");
   }
   return arguments;
 }

@@ -8,6 +8,8 @@
 //
 //   byte 0: 0x01 --echo   0x02 --seed=N   0x03 --seed=N --echo
 //           0x04 --scheda=K --seed=N
+//           0x05 to 0x09: --punteggio, with the options of 0x00 (none) to
+//           0x04 (--punteggio with --scheda must be refused)
 //   then, for --scheda, one byte k: k % 8 is 0, 1, 2, 3 or 4 for K = 1, 10,
 //   100, 0 or 101 (the ends of the range and just past them), and any other
 //   value takes K from the next byte, modulo 102;
@@ -30,6 +32,7 @@ struct Mode {
   std::optional<std::uint32_t> seed;
   // The K of --scheda=K, which may lie outside the range the program takes.
   std::optional<int> sheet;
+  bool score = false;  // --punteggio
 
   bool operator==(const Mode&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "model/procedures.h"
 #include "model/twos_complement.h"
@@ -79,6 +80,38 @@ std::size_t promptEnd(std::string_view output, std::string_view cue, std::size_t
   return cue == kAnswerCue ? std::min(output.find('\n', cueEnd), output.size()) : cueEnd;
 }
 
+// A right sum or difference is marked only at the overflow question.
+bool awaitsOverflowReply(const Question& question, std::string_view typed) {
+  return (question.kind == QuestionKind::kAddition ||
+          question.kind == QuestionKind::kSubtraction) &&
+         isRightAnswer(question, typed);
+}
+
+QuestionKind markedKind(const Question& question) {
+  if (question.kind != QuestionKind::kOverflow) {
+    return question.kind;
+  }
+  return question.addition ? QuestionKind::kAddition : QuestionKind::kSubtraction;
+}
+
+// The marking of the question whose cue ends at `cueEnd`, when it is one.
+std::optional<MarkedExercise> markingAt(const Transcript& transcript, std::string_view cue,
+                                        std::size_t cueEnd) {
+  const std::size_t end = promptEnd(transcript.output, cue, cueEnd);
+  const std::optional<Question> question = questionEndingAt(transcript, end);
+  const std::optional<std::string_view> typed =
+      question ? wordTypedAt(transcript, end) : std::nullopt;
+  if (!typed || awaitsOverflowReply(*question, *typed)) {
+    return std::nullopt;
+  }
+  const std::string expected = expectedAfter(*question, *typed);
+  if (!text::hasAt(transcript.output, end, expected)) {
+    return std::nullopt;
+  }
+  return MarkedExercise{markedKind(*question), isRightAnswer(*question, *typed),
+                        end + expected.size() - kMainMenu.size()};
+}
+
 Violation checkQuestion(const Transcript& transcript, std::string_view cue, std::size_t cueEnd) {
   const std::string_view output = transcript.output;
   const std::size_t end = promptEnd(output, cue, cueEnd);
@@ -115,4 +148,19 @@ std::optional<std::string> firstExerciseViolation(const Transcript& transcript) 
     }
   }
   return std::nullopt;
+}
+
+std::vector<MarkedExercise> markedExercises(const Transcript& transcript) {
+  std::vector<MarkedExercise> marked;
+  for (const std::string_view cue : {kAnswerCue, kResultCue, kOverflowCue}) {
+    for (std::size_t at = text::find(transcript.output, cue); at != std::string_view::npos;
+         at = text::find(transcript.output, cue, at + 1)) {
+      if (const auto marking = markingAt(transcript, cue, at + cue.size())) {
+        marked.push_back(*marking);
+      }
+    }
+  }
+  std::sort(marked.begin(), marked.end(),
+            [](const MarkedExercise& a, const MarkedExercise& b) { return a.end < b.end; });
+  return marked;
 }

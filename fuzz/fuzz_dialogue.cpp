@@ -21,6 +21,7 @@
 #include "drawn_questions.h"
 #include "echo_checks.h"
 #include "output_properties.h"
+#include "score_checks.h"
 #include "sheet_checks.h"
 
 namespace {
@@ -79,13 +80,15 @@ void checkDialogue(const Session& session, const Mode& mode) {
 }
 
 // A worksheet is written whole from the seed: nothing is read, the clock
-// is left alone, and a K outside 1 to 100 is refused before anything is written.
+// is left alone, and a K outside 1 to 100, or --punteggio, is refused before
+// anything is written.
 void checkSheet(const Session& session, const Mode& mode) {
   expect(!session.clockRead, "under --scheda --seed the clock is never read");
   expect(session.consumed == 0 && session.peeks.empty(), "a sheet reads no key");
   expect(!session.wroteAfterFailure, "no write fails");
-  if (*mode.sheet < 1 || *mode.sheet > kMaxSheetSize) {
-    expect(session.status == 2, "a sheet of K outside 1 to 100 ends with status 2");
+  if (*mode.sheet < 1 || *mode.sheet > kMaxSheetSize || mode.score) {
+    expect(session.status == 2,
+           "a sheet of K outside 1 to 100, or with --punteggio, ends with status 2");
     expect(session.output.empty(), "a refused sheet writes nothing to standard output");
     expect(isOneErrorLine(session.errors, kRefusal), "a refused sheet says why in one line");
     return;
@@ -95,25 +98,41 @@ void checkSheet(const Session& session, const Mode& mode) {
   expectNo(firstSheetViolation(session.output, *mode.sheet, *mode.seed));
 }
 
+// The same keys, with every answer token already typed, in `mode`.
+Session rerun(const Session& session, const Mode& mode) {
+  Keyboard keys{session.keys, std::nullopt};
+  keys.tokens = false;
+  const Session again = runSession(keys, mode);
+  checkEnding(again);
+  return again;
+}
+
+// --echo is judged against the run without it, and --punteggio against the
+// run without it; everything else on the run with neither.
 void checkPlainSession(const Session& session, const Mode& mode) {
   if (mode.sheet) {
     checkSheet(session, mode);
     return;
   }
   checkEnding(session);
-  if (!mode.echo) {
-    checkDialogue(session, mode);
+  if (mode.echo) {
+    Mode unechoedMode = mode;
+    unechoedMode.echo = false;
+    const Session unechoed = rerun(session, unechoedMode);
+    expectNo(firstEchoViolation(session, unechoed));
+    checkPlainSession(unechoed, unechoedMode);
     return;
   }
-  // The same keys, with every answer token already typed, without --echo.
-  Mode unechoedMode = mode;
-  unechoedMode.echo = false;
-  Keyboard keys{session.keys, std::nullopt};
-  keys.tokens = false;
-  const Session unechoed = runSession(keys, unechoedMode);
-  checkEnding(unechoed);
-  expectNo(firstEchoViolation(session, unechoed));
-  checkDialogue(unechoed, unechoedMode);
+  if (mode.score) {
+    Mode unscoredMode = mode;
+    unscoredMode.score = false;
+    const Session unscored = rerun(session, unscoredMode);
+    // The model's verdicts first: the score is checked against them.
+    checkPlainSession(unscored, unscoredMode);
+    expectNo(firstScoreViolation(session, unscored));
+    return;
+  }
+  checkDialogue(session, mode);
 }
 
 Screen bufferedScreen() {

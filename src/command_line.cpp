@@ -44,7 +44,7 @@ namespace {
 #endif
 
 constexpr std::string_view kUsage =
-    "Uso: velmora [--echo] [--seed=N]\n"
+    "Uso: velmora [--echo] [--seed=N] [--punteggio]\n"
     "     velmora --scheda[=K] [--seed=N]\n"
     "     velmora --help | --version\n"
     "\n"
@@ -61,6 +61,9 @@ constexpr std::string_view kUsage =
     "             l'output si legge come una sessione al terminale\n"
     "  --seed=N   esercizi estratti dal numero N (da 0 a 4294967295) invece che\n"
     "             dall'orologio: stesse scelte, stessi esercizi per tutti\n"
+    "  --punteggio\n"
+    "             dopo ogni esercizio il punteggio (gli esercizi completati con\n"
+    "             successo su quelli svolti) e, alla fine, il riepilogo per tipo\n"
     "  --scheda[=K]\n"
     "             scrive una scheda da stampare con K esercizi (da 1 a 100; 10\n"
     "             se manca) e, da una nuova pagina, le soluzioni con il\n"
@@ -84,6 +87,7 @@ constexpr std::string_view kVersion = "velmora " VELMORA_VERSION
 constexpr std::string_view kSeedOption = "--seed=";
 constexpr std::string_view kSeedRange = "intero da 0 a 4294967295";
 constexpr std::string_view kSheetOption = "--scheda";
+constexpr std::string_view kScoreOption = "--punteggio";
 
 std::string refusal(std::string_view why) {
   return "velmora: " + std::string(why) + " (velmora --help mostra l'uso)\n";
@@ -122,6 +126,8 @@ std::optional<std::string> apply(std::string_view argument, Options& options) {
     }
   } else if (argument == "--echo") {
     options.echo = true;
+  } else if (argument == kScoreOption) {
+    options.score = true;
   } else if (argument.starts_with(kSeedOption)) {
     options.seed = seedValue(argument.substr(kSeedOption.size()));
     if (!options.seed) {
@@ -164,7 +170,7 @@ int writeSheet(const Options& options, std::istream& in, std::ostream& out, std:
 }
 
 int dialogue(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
-             bool inputIsTerminal, generator::Clock clock) {
+             bool inputIsTerminal, generator::Clock clock, MarkListener* listener) {
   generator::Generator generator(clock);
   if (options.seed) {
     generator.fixSeed(*options.seed);
@@ -172,7 +178,7 @@ int dialogue(const Options& options, std::istream& in, std::ostream& out, std::o
   EchoingInput echoing(*in.rdbuf(), out);
   std::istream echoed(&echoing);
   std::istream& input = options.echo ? echoed : in;
-  const int status = run(input, out, err, generator);
+  const int status = run(input, out, err, {generator, options.score, listener});
   if (status != kStatusInputEnded || !inputIsTerminal) {
     return status;
   }
@@ -192,11 +198,16 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
   if (options.sheet && options.echo) {
     return refusal("'--echo' non si usa con --scheda, che non legge l'input");
   }
+  // Nor are its exercises answered: there is nothing to score.
+  if (options.sheet && options.score) {
+    return refusal("'--punteggio' non si usa con --scheda, che non corregge risposte");
+  }
   return options;
 }
 
 int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                std::ostream& err, bool inputIsTerminal, generator::Clock clock) {
+                std::ostream& err, bool inputIsTerminal, generator::Clock clock,
+                MarkListener* listener) {
   const auto parsed = parseCommandLine(argc, argv);
   if (const auto* refused = std::get_if<std::string>(&parsed)) {
     err << *refused << std::flush;
@@ -214,5 +225,5 @@ int velmoraMain(int argc, const char* const* argv, std::istream& in, std::ostrea
   if (options.sheet) {
     return writeSheet(options, in, out, err, clock);
   }
-  return dialogue(options, in, out, err, inputIsTerminal, clock);
+  return dialogue(options, in, out, err, inputIsTerminal, clock, listener);
 }

@@ -94,38 +94,51 @@ int startOfWord(Characters& input) {
   return c;
 }
 
-void skipRestOfWord(Characters& input, int c) {
-  while (!isEnd(c) && !isBlank(c)) {
-    c = input.next();
+// Keeps `c` at the end of `text` while it is shorter than the longest
+// answer: past it, a word is only read through.
+void keep(std::string& text, int c) {
+  if (text.size() < Word::kKeptLength) {
+    text += Traits::to_char_type(c);
   }
 }
 
 }  // namespace
 
 std::optional<int> readInt(std::istream& in) {
+  return readNumberWord(in).value;
+}
+
+NumberWord readNumberWord(std::istream& in) {
   Characters input(in);
+  NumberWord word;
   int c = startOfWord(input);
+  const auto take = [&] {
+    keep(word.text, c);
+    c = input.next();
+  };
   const bool negative = c == '-';
   if (c == '-' || c == '+') {
-    c = input.next();
+    take();
   }
   if (!isDigit(c)) {
-    skipRestOfWord(input, c);
-    return std::nullopt;
+    while (!isEnd(c) && !isBlank(c)) {
+      take();
+    }
+    return word;
   }
   // Past this bound the value fits no 32-bit int; the digits are still consumed.
   constexpr std::int64_t kBeyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
   std::int64_t magnitude = 0;
-  for (; isDigit(c); c = input.next()) {
+  for (; isDigit(c); take()) {
     if (magnitude < kBeyond) {
       magnitude = magnitude * 10 + (c - '0');
     }
   }
   const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    return std::nullopt;
+  if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+    word.value = static_cast<int>(value);
   }
-  return static_cast<int>(value);
+  return word;
 }
 
 Word readWord(std::istream& in) {

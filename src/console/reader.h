@@ -40,5 +40,14 @@ struct Word {
 // the next white space, or when the number does not fit in 32 bits.
 std::optional<int> readInt(std::istream& in = console::in());
 
+// A number as readInt reads it, with the characters it took: what an
+// exercise reports as the answer typed.
+struct NumberWord {
+  std::optional<int> value;
+  std::string text;  // the first Word::kKeptLength characters taken
+};
+
+NumberWord readNumberWord(std::istream& in = console::in());
+
 // Reads the next word, whatever characters it holds.
 Word readWord(std::istream& in = console::in());

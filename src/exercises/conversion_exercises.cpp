@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "console/choices.h"
 #include "console/prompt_loop.h"
@@ -31,21 +32,30 @@ void decimalToCa2Exercise(int width) {
   console::out() << "\nEs. Conversione Decimale (intero) - Complemento a 2 (binario  intero)\n\n";
   Number number = drawnValue(width);
   const auto value = static_cast<int>(number.getDec());
-  poseQuestion(decimalToCa2Question(value));
+  const std::string question = decimalToCa2Question(value);
+  poseQuestion(question);
   const Word answer = readWord();
-  const bool right = answer.is(number.dec_ca2_noTxt(value));
-  closeExercise(right, [&] { number.dec_ca2(value); });
+  // The silent conversion prints its closing line: the answer expected.
+  std::string expected = number.dec_ca2_noTxt(value);
+  const bool right = answer.is(expected);
+  closeExercise({ExerciseKind::kDecimalToCa2, width, question, answer.text, std::move(expected),
+                 std::nullopt, right},
+                [&] { number.dec_ca2(value); });
 }
 
 void ca2ToDecimalExercise(int width) {
   console::out() << "\nEs. Conversione Complemento a 2 (binario intero) - Decimale (intero)\n\n";
   Number number = drawnBits(width, Number::kTwosComplement);
   const std::string bits = number.getCa2();
-  poseQuestion(ca2ToDecimalQuestion(bits));
+  const std::string question = ca2ToDecimalQuestion(bits);
+  poseQuestion(question);
   // A word that is not a 32-bit number is simply a wrong answer.
-  const auto answer = readInt();
+  NumberWord answer = readNumberWord();
   const std::int64_t expected = number.ca2_dec_noTxt(bits);
-  closeExercise(answer && *answer == expected, [&] { number.ca2_dec(bits); });
+  const bool right = answer.value && *answer.value == expected;
+  closeExercise({ExerciseKind::kCa2ToDecimal, width, question, std::move(answer.text),
+                 std::to_string(expected), std::nullopt, right},
+                [&] { number.ca2_dec(bits); });
 }
 
 }  // namespace

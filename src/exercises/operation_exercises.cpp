@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "console/choices.h"
 #include "console/prompt_loop.h"
@@ -13,6 +14,7 @@
 #include "console/texts.h"
 #include "exercises/arithmetic_kinds.h"
 #include "exercises/drawn_numbers.h"
+#include "exercises/marks.h"
 #include "exercises/questions.h"
 #include "exercises/verdict.h"
 #include "io/console.h"
@@ -32,20 +34,20 @@ int askOperationChoice() {
                    texts::kNoSuchChoice);
 }
 
-// The reply to the overflow question: 0 for no, 1 for yes; anything else
-// matches neither.
-std::optional<bool> readOverflowReply() {
-  const auto reply = readInt();
-  if (reply == 0 || reply == 1) {
-    return *reply == 1;
-  }
-  return std::nullopt;
+// Whether the reply to the overflow question, 0 for no and 1 for yes, says
+// `overflow`: any other reply says neither.
+bool repliedRightly(const NumberWord& reply, bool overflow) {
+  return (reply.value == 0 || reply.value == 1) && (*reply.value == 1) == overflow;
 }
 
-// After a right result: the overflow question and its verdict.
-void askOverflow(const ArithmeticKind& kind, bool overflow) {
+// After a right result: the overflow question and its verdict, which
+// settle the exercise's success.
+void askOverflow(const ArithmeticKind& kind, bool overflow, Mark& mark) {
   console::out() << "Risultato corretto!\n" << kOverflowQuestion << "\n";
-  if (readOverflowReply() == overflow) {
+  NumberWord reply = readNumberWord();
+  mark.success = repliedRightly(reply, overflow);
+  mark.overflow = OverflowReply{std::move(reply.text), overflow ? "1" : "0"};
+  if (mark.success) {
     console::out() << "Esercitazione completata con successo!\n";
   } else {
     console::out() << "Scelta errata!\n" << overflowVerdict(kind, overflow) << "\n";
@@ -59,19 +61,22 @@ void explainResult(const ArithmeticKind& kind, const Number& first, const Number
   console::out() << overflowVerdict(kind, kind.overflowed(result, first, second)) << "\n";
 }
 
-void arithmeticExercise(const ArithmeticKind& kind) {
+void arithmeticExercise(const ArithmeticKind& kind, ExerciseKind markedAs) {
   const int width = askOfferedWidth("Inserire il numero di bit (4, 8 o 16 bit) degli operandi: ");
   const Number first = drawnBits(width, Number::kTwosComplement);
   const Number second = drawnBits(width, Number::kTwosComplement);
-  console::out() << "\n" << arithmeticQuestion(kind, first, second) << "\n";
+  const std::string question = arithmeticQuestion(kind, first, second);
+  console::out() << "\n" << question << "\n";
   console::out() << "Inserire il risultato\n";
   const Word answer = readWord();
   const Number expected = kind.silent(first, second);
-  if (answer.is(expected.getCa2())) {
-    askOverflow(kind, kind.overflowed(expected, first, second));
+  Mark mark{markedAs, width, question, answer.text, expected.getCa2(), std::nullopt, false};
+  if (answer.is(mark.expected)) {
+    askOverflow(kind, kind.overflowed(expected, first, second), mark);
   } else {
     explainResult(kind, first, second);
   }
+  marks::raise(mark);
 }
 
 // Any count the exercise can draw and print is taken, not only the widths
@@ -91,9 +96,14 @@ void signChangeExercise() {
   const int count = askSignChangeBits();
   const Number number = drawnBits(count, Number::kPureBinary);
   const std::string bits = number.getBin();
-  poseQuestion(signChangeQuestion(bits));
+  const std::string question = signChangeQuestion(bits);
+  poseQuestion(question);
   const Word answer = readWord();
-  closeExercise(answer.is(number.bin_ca2_noTxt(bits)), [&] { number.bin_ca2(bits, false); });
+  std::string expected = number.bin_ca2_noTxt(bits);
+  const bool right = answer.is(expected);
+  closeExercise({ExerciseKind::kSignChange, count, question, answer.text, std::move(expected),
+                 std::nullopt, right},
+                [&] { number.bin_ca2(bits, false); });
 }
 
 }  // namespace
@@ -106,8 +116,9 @@ int eserc_operaz() {
   if (choice == choices::operation::kSignChangeExercise) {
     signChangeExercise();
   } else {
-    arithmeticExercise(choice == choices::operation::kSubtraction ? kSubtractionExercise
-                                                                  : kAdditionExercise);
+    const bool subtraction = choice == choices::operation::kSubtraction;
+    arithmeticExercise(subtraction ? kSubtractionExercise : kAdditionExercise,
+                       subtraction ? ExerciseKind::kSubtraction : ExerciseKind::kAddition);
   }
   return 0;
 }

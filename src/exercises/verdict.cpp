@@ -12,11 +12,12 @@ void poseQuestion(std::string_view question) {
   console::out() << question;
 }
 
-void closeExercise(bool right, const std::function<void()>& showProcedure) {
-  if (right) {
+void closeExercise(const Mark& mark, const std::function<void()>& showProcedure) {
+  if (mark.success) {
     console::out() << "\nRisposta corretta. Esercitazione completata con successo!\n\n";
-    return;
+  } else {
+    console::out() << "\nRisultato errato! Ecco il procedimento corretto:\n\n";
+    showProcedure();
   }
-  console::out() << "\nRisultato errato! Ecco il procedimento corretto:\n\n";
-  showProcedure();
+  marks::raise(mark);
 }

@@ -25,12 +25,15 @@ Ending failure(std::string_view what, std::string_view reason) {
   return {kStatusFailed, what, std::string(reason)};
 }
 
-Ending endingOf(const std::function<int()>& body) {
+Ending endingOf(const std::function<int()>& body, const std::function<void()>& atEnd) {
   int status = kStatusOk;
   try {
     status = body();
   } catch (const InputEnded&) {
     status = kStatusInputEnded;
+  }
+  if (atEnd) {
+    atEnd();
   }
   console::out().flush();
   return {status, {}, {}};
@@ -39,10 +42,10 @@ Ending endingOf(const std::function<int()>& body) {
 // Every failure of the session, binding its streams included, becomes its
 // ending here.
 Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator& generator,
-                       const std::function<int()>& body) {
+                       const std::function<int()>& body, const std::function<void()>& atEnd) {
   try {
     const console::Binding binding(in, out, generator);
-    return endingOf(body);
+    return endingOf(body, atEnd);
   } catch (const WriteFailed& error) {
     return failure(kWriteFailure, error.reason);
   } catch (const std::ios::failure& error) {
@@ -64,8 +67,9 @@ Ending guardedEndingOf(std::istream& in, std::ostream& out, generator::Generator
 }  // namespace
 
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
-                 const std::function<int()>& body, generator::Generator generator) {
-  const Ending ending = guardedEndingOf(in, out, generator, body);
+                 const std::function<int()>& body, generator::Generator generator,
+                 const std::function<void()>& atEnd) {
+  const Ending ending = guardedEndingOf(in, out, generator, body, atEnd);
   if (!ending.failed.empty()) {
     reportFailure(err, ending.failed, ending.reason);
   }

@@ -21,6 +21,8 @@ inline constexpr int kStatusFailed = 2;
 // `generator`, calls `body` and flushes what it wrote. Returns what `body` returns;
 // kStatusInputEnded when input ended first; kStatusFailed when input could not be read or output
 // could not be written, after one line on `err` saying which and why. Nothing is written to `out`
-// after a failed write.
+// after a failed write. `atEnd`, if given, is called once `body` has returned or input has ended,
+// with the console still bound, so that it may close the output and its failure is the session's.
 int runOnConsole(std::istream& in, std::ostream& out, std::ostream& err,
-                 const std::function<int()>& body, generator::Generator generator = {});
+                 const std::function<int()>& body, generator::Generator generator = {},
+                 const std::function<void()>& atEnd = {});

@@ -63,9 +63,10 @@ if(CASE STREQUAL "help")
   if(out MATCHES "${foreign}")
     message(FATAL_ERROR "--help shows [${CMAKE_MATCH_0}], which this system's shell lacks:\n${out}")
   endif()
-  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\]\n"
+  foreach(part "^Uso: velmora \\[--echo\\] \\[--seed=N\\] \\[--punteggio\\]\n"
                "\n     velmora --scheda\\[=K\\] \\[--seed=N\\]\n" "input standard" "\n  --echo "
-               "\n  --seed=N " "\n  --scheda\\[=K\\]\n" ${examples} "\n  --help "
+               "\n  --seed=N " "\n  --punteggio\n" "\n  --scheda\\[=K\\]\n" ${examples}
+               "\n  --help "
                "\n  --version " "\n  0 " "\n  1 " "\n  2 " "\n$")
     if(NOT out MATCHES "${part}")
       message(FATAL_ERROR "--help output lacks [${part}]:\n${out}")
@@ -101,6 +102,9 @@ elseif(CASE STREQUAL "sheet_errors")
   endforeach()
   expect_usage_error(--echo --scheda --echo)
   expect_usage_error(--echo --echo --scheda=5 --seed=1)
+  # Nor is it answered: there is nothing to score.
+  expect_usage_error(--punteggio --scheda --punteggio)
+  expect_usage_error(--punteggio --seed=3 --punteggio --scheda=5)
 elseif(CASE STREQUAL "write_error")
   if(NOT EXISTS /dev/full OR EMULATOR)
     message("SKIPPED: no /dev/full to fail a write, or a binary for another system")

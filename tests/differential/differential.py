@@ -133,6 +133,7 @@ BATCH = 2000
 class Tally:
     def __init__(self):
         self.sessions = self.seeded = self.exercises = self.right = self.sheets = 0
+        self.scored = 0
         self.on_windows = self.differences = 0
         self.wine_reruns = []
         self.seconds = {}
@@ -178,6 +179,7 @@ def compare_batch(options, first, cases, tally, out):
                         if any(a.startswith("--seed=") for a in arguments))
     tally.sheets += sum(1 for arguments, _ in cases
                         if any(a.startswith("--scheda") for a in arguments))
+    tally.scored += sum(1 for arguments, _ in cases if "--punteggio" in arguments)
     for _, output in editions["linux"]:
         tally.exercises += b"Inserire la risposta" in output or b"Inserire il risultato" in output
         tally.right += b"Risposta corretta" in output or b"Risultato corretto!" in output
@@ -217,7 +219,7 @@ def main():
         print(f"differential: {edition}: {seconds:.1f} s")
     print(f"differential: seed {options.seed}: {tally.sessions} sessions ({tally.seeded} with"
           f" --seed, {tally.sheets} of them worksheets, {tally.exercises} reaching an exercise's question, {tally.right} answering"
-          f" one right), {tally.on_windows} of them under wine too"
+          f" one right; {tally.scored} with --punteggio), {tally.on_windows} of them under wine too"
           f" ({reruns_text(tally.wine_reruns)}): {tally.differences} differences")
     return 1 if tally.differences else 0
 

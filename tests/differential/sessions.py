@@ -8,8 +8,9 @@ right, wrong and malformed answers mixed in, then quits or just stops typing.
 The walk does not read the program's questions: an answer out of step with
 the dialogue is one more malformed answer, and the editions must agree on it
 all the same. Exercises draw from the clock unless --seed fixes them, so a
-session without --seed never picks them. One session in twenty is a worksheet
-(--scheda) instead, which reads nothing and is settled by its seed.
+session without --seed never picks them. Some sessions keep the score
+(--punteggio). One session in twenty is a worksheet (--scheda) instead, which
+reads nothing and is settled by its seed.
 """
 
 import random
@@ -100,6 +101,8 @@ def session(rng):
     arguments = [f"--seed={rng.randrange(1 << 32)}"] if seeded else []
     if rng.random() < 0.15:
         arguments.append("--echo")
+    if rng.random() < 0.2:
+        arguments.append("--punteggio")
     words = []
     for _ in range(rng.randint(1, 5)):
         episode = rng.choice(SEEDED if seeded else UNSEEDED)(rng)
@@ -127,10 +130,12 @@ def session(rng):
 def worksheet(rng):
     """(arguments, input bytes) of a worksheet: the seed and count settle the
     whole sheet, and the input is never read. Now and then a count out of
-    range, which every edition must refuse alike."""
+    range, or --punteggio, which every edition must refuse alike."""
     count = rng.choice([None, 1, 100, rng.randint(2, 99), rng.randint(2, 99), rng.choice([0, 101])])
     arguments = ["--scheda" if count is None else f"--scheda={count}",
                  f"--seed={rng.randrange(1 << 32)}"]
+    if rng.random() < 0.1:
+        arguments.append("--punteggio")
     rng.shuffle(arguments)
     return arguments, rng.choice([b"", b"4\n"])
 

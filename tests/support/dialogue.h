@@ -35,6 +35,6 @@ inline Dialogue runDialogue(const std::string& input, generator::Generator gener
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = run(in, out, err, generator);
+  const int status = run(in, out, err, {generator});
   return {out.str(), status};
 }

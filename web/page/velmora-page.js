@@ -125,7 +125,7 @@ function startProgram() {
 
 // Resizing or zooming keeps the current line in view.
 followWidth(page.dialogue, () => {
-  views.followZoom();
+  views.followFit();
   views.showLatest();
 });
 showSeed(element('velmora-seed'), address, window.location.href);

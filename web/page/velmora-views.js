@@ -3,10 +3,20 @@
 //
 // Which view shows the session, the terminal or the reading view: the
 // student's choice, the terminal's files (without them only the reading view
-// works, and the page says so) and the zoom (zoomed in so far that the
-// terminal's lines no longer fit, the reading view, which wraps between
-// words; zoomed back, the terminal again).
-import { linesFit, zoom } from './velmora-type.js';
+// works, and the page says so) and the fit: where the dialogue's longest line
+// does not fit the terminal whole, whether for a zoom, a narrow window or a
+// tablet turned, the reading view, which wraps between words, says why;
+// where it fits again, the terminal comes back. The student's switch wins.
+import { viewFor } from './velmora-type.js';
+
+const FIT_NOTICES = {
+  zoom: 'Con questo ingrandimento le righe non stanno nel terminale: ' +
+    'la pagina mostra la vista di lettura.',
+  width: 'Con questa larghezza le righe non stanno nel terminale: ' +
+    'la pagina mostra la vista di lettura.',
+  chosen: 'Qui il terminale va a capo anche a metà parola: ' +
+    'la vista di lettura mostra le righe intere.',
+};
 
 export class Views {
   // page: the elements body, dialogue, answer, viewSwitch and notice.
@@ -21,7 +31,11 @@ export class Views {
     this.touch = touch;
     this.terminalOpened = terminalOpened;
     this.current = first;
-    this.readingForZoom = false;  // the reading view shown because of the zoom
+    // A window too narrow for the longest line opens in the reading view for
+    // the fit's sake (a touch screen's is its own), so widening it brings the
+    // terminal.
+    this.readingForFit = first === 'reading' && !touch();  // the reading view shown because lines did not fit
+    this.terminalChosen = false;  // the terminal chosen where lines do not fit
     this.terminalReady = null;
   }
 
@@ -79,28 +93,42 @@ export class Views {
     return this.openTerminal();
   }
 
-  // The student's switch: the other view, whatever the zoom chose.
+  hideFitNotice() {
+    if (Object.values(FIT_NOTICES).includes(this.page.notice.textContent)) {
+      this.page.notice.hidden = true;
+    }
+  }
+
+  // The student's switch: the other view, whatever the fit chose; a terminal
+  // chosen where lines do not fit stays, and the page says what it costs.
   switched() {
-    this.readingForZoom = false;
-    this.show(this.current === 'reading' ? 'terminal' : 'reading').then(
-      () => this.focusAnswer(), () => {});
+    const next = this.current === 'reading' ? 'terminal' : 'reading';
+    this.readingForFit = false;
+    this.terminalChosen = next === 'terminal' &&
+      viewFor(this.page.dialogue.clientWidth).view === 'reading';
+    if (this.terminalChosen) this.showNotice(FIT_NOTICES.chosen);
+    else this.hideFitNotice();
+    this.show(next).then(() => this.focusAnswer(), () => {});
     this.focusAnswer();
   }
 
-  // Zoomed in so far that the terminal's lines no longer fit, the page shows
-  // the reading view, which wraps between words, and says so; zoomed back, the
-  // terminal returns.
-  followZoom() {
-    const fits = zoom() < 1.05 || linesFit(this.page.dialogue.clientWidth);
-    if (!fits && this.current === 'terminal') {
-      this.readingForZoom = true;
-      this.showNotice('Con questo ingrandimento le righe non stanno nel terminale: ' +
-        'la pagina mostra la vista di lettura.');
-      this.show('reading');
-    } else if (fits && this.readingForZoom) {
-      this.readingForZoom = false;
-      this.page.notice.hidden = true;
+  // Where the longest line no longer fits the terminal, the reading view,
+  // saying whether the zoom or the width is why; where it fits again, the
+  // terminal, unless the student chose the reading view.
+  followFit() {
+    const { view, because } = viewFor(this.page.dialogue.clientWidth);
+    if (view === 'terminal') {
+      this.terminalChosen = false;
+      this.hideFitNotice();
+      if (!this.readingForFit) return;
+      this.readingForFit = false;
       if (this.current === 'reading') this.show('terminal').catch(() => {});
+    } else if (this.readingForFit || (this.current === 'terminal' && !this.terminalChosen)) {
+      this.readingForFit = true;
+      if (this.page.notice.hidden || this.page.notice.textContent !== FIT_NOTICES[because]) {
+        this.showNotice(FIT_NOTICES[because]);
+      }
+      if (this.current === 'terminal') this.show('reading');
     }
   }
 }

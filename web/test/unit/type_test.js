@@ -3,8 +3,9 @@
 //
 // The type size and the zoom: the size for each width and zoom, its bounds,
 // whether the longest lines fit, and the zoom as each engine reports it. The
-// canvas of dom.mjs measures a digit at 0.6 of the type size, so 84 columns
-// of 13 px type take 655.2 px, and the terminal's padding 36 px more.
+// canvas of dom.js measures a digit at 0.6 of the type size, so the longest
+// line's 107 columns of 13 px type take 834.6 px, and the terminal's
+// padding 36 px more.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { installPage, setSizes } from './dom.js';
@@ -23,8 +24,8 @@ test('the type size: 60% of the filling size and 40% of 13 px, from 13 to 28 px'
   const type = await openedWith({});
   const cases = [
     // [width in CSS px, size in px]
-    [0, 13], [320, 13], [691.2, 13], [692, 13], [800, 14.3], [1000, 16.7],
-    [1280, 20], [1500, 22.6], [1951.2, 28], [1952, 28], [4000, 28],
+    [0, 13], [320, 13], [870.6, 13], [871, 13], [880, 13.1], [1000, 14.2],
+    [1280, 16.8], [1366, 17.6], [1500, 18.9], [2450, 27.8], [2475.6, 28], [4000, 28],
   ];
   for (const [width, size] of cases) assert.equal(type.fontSizeFor(width), size, `${width} px`);
 });
@@ -32,13 +33,13 @@ test('the type size: 60% of the filling size and 40% of 13 px, from 13 to 28 px'
 test('zoomed, the size is the one for the width before the zoom', async () => {
   const cases = [
     // [devicePixelRatio at open, now, width in CSS px, size in px]
-    [1, 2, 500, 16.7],
-    [1, 1.5, 640, 16.2],
+    [1, 2, 500, 14.2],
+    [1, 1.5, 640, 13.8],
     [1, 0.5, 1000, 13],
-    [1, 3, 650, 28],
-    [2, 2, 1000, 16.7],
-    [2, 4, 500, 16.7],
-    [2, 1, 2000, 16.7],
+    [1, 3, 650, 23.1],
+    [2, 2, 1000, 14.2],
+    [2, 4, 500, 14.2],
+    [2, 1, 2000, 14.2],
   ];
   for (const [opened, ratio, width, size] of cases) {
     const type = await openedWith({ devicePixelRatio: opened });
@@ -48,20 +49,20 @@ test('zoomed, the size is the one for the width before the zoom', async () => {
   }
 });
 
-test('the longest lines fit a width at its type size, zoomed or not', async () => {
+test('the longest line fits a width at its type size, zoomed or not', async () => {
   const cases = [
     // [zoom, width in CSS px, fits]
-    [1, 320, false], [1, 691, false], [1, 692, true], [1, 800, true], [1, 1280, true],
+    [1, 320, false], [1, 870, false], [1, 871, true], [1, 1000, true], [1, 1280, true],
     [1, 4000, true],
-    [1.2, 987, false], [1.2, 990, true], [1.2, 1500, true],
-    [1.5, 640, false], [1.5, 1447, false], [1.5, 1448, true],
-    [2, 1000, false], [2, 1447, false], [2, 1448, true], [3, 1448, true],
-    [0.5, 1000, true], [0.5, 691, false],
+    [1.2, 1000, false], [1.2, 1236, false], [1.2, 1250, true], [1.2, 1500, true],
+    [1.5, 640, false], [1.5, 1833, false], [1.5, 1834, true],
+    [2, 1000, false], [2, 1833, false], [2, 1834, true], [3, 1834, true],
+    [0.5, 1000, true], [0.5, 870, false],
   ];
   for (const [zoom, width, fits] of cases) {
     const type = await openedWith({});
     setSizes({ devicePixelRatio: zoom });
-    assert.equal(type.linesFit(width), fits, `${width} px at ${zoom * 100}%`);
+    assert.equal(type.viewFor(width).view === 'terminal', fits, `${width} px at ${zoom * 100}%`);
   }
 });
 
@@ -118,7 +119,7 @@ test('followWidth sets the shared size at once and on each resize, then calls ba
   let changes = 0;
   type.followWidth(element, () => { changes += 1; });
   const size = () => document.documentElement.style.getPropertyValue('--velmora-font-size');
-  assert.equal(size(), '16.7px');
+  assert.equal(size(), '14.2px');
   assert.equal(changes, 1);
   assert.equal(observed[0][0], element);
   element.clientWidth = 320;

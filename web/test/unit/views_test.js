@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // Which view shows the session: the student's switch, the terminal's files
-// (and the reading view when they do not come), the focus, and the zoom rule
-// (a table of widths and zoom factors).
+// (and the reading view when they do not come), the focus, and the fit rule
+// (a table of widths and zoom factors). The canvas of dom.js measures a digit
+// at 0.6 of the type size, so the longest line's 107 columns at 13 px take
+// 834.6 px, and the terminal's padding 36 px more.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { installPage, setSizes } from './dom.js';
@@ -109,70 +111,115 @@ test('the switch shows the other view and puts the focus in it', async () => {
   assert.deepEqual(log.filter((entry) => entry.endsWith('focus')), ['answer.focus', 'answer.focus']);
 });
 
+const NOTICES = {
+  zoom: 'Con questo ingrandimento le righe non stanno nel terminale: la pagina mostra la vista ' +
+    'di lettura.',
+  width: 'Con questa larghezza le righe non stanno nel terminale: la pagina mostra la vista di ' +
+    'lettura.',
+  chosen: 'Qui il terminale va a capo anche a metà parola: la vista di lettura mostra le righe ' +
+    'intere.',
+};
+
 // The zoom is devicePixelRatio over the one the page opened with (1).
-test('zoomed in so far that the lines do not fit, the reading view; zoomed back, the terminal', async () => {
+test('where the longest line does not fit, the reading view and why; where it fits, the terminal', async () => {
   const cases = [
     // [view before, zoom, width in CSS px, view after, notice shown]
-    ['terminal', 1, 1000, 'terminal', false],
-    ['terminal', 1, 500, 'terminal', false],
-    ['terminal', 1.04, 500, 'terminal', false],
-    ['terminal', 1.05, 700, 'reading', true],
-    ['terminal', 1.05, 800, 'terminal', false],
-    ['terminal', 1.2, 987, 'reading', true],
-    ['terminal', 1.2, 990, 'terminal', false],
-    ['terminal', 2, 800, 'reading', true],
-    ['terminal', 2, 1447, 'reading', true],
-    ['terminal', 2, 1448, 'terminal', false],
-    ['terminal', 0.5, 1000, 'terminal', false],
-    ['reading', 2, 800, 'reading', false],
-    ['reading', 1, 1000, 'reading', false],
+    ['terminal', 1, 1000, 'terminal', null],
+    ['terminal', 1, 871, 'terminal', null],
+    ['terminal', 1, 870, 'reading', 'width'],
+    ['terminal', 1, 683, 'reading', 'width'],
+    ['terminal', 1.04, 700, 'reading', 'width'],
+    ['terminal', 1.2, 1000, 'reading', 'zoom'],
+    ['terminal', 1.2, 1250, 'terminal', null],
+    ['terminal', 2, 800, 'reading', 'zoom'],
+    ['terminal', 2, 400, 'reading', 'width'],
+    ['terminal', 2, 1833, 'reading', 'zoom'],
+    ['terminal', 2, 1834, 'terminal', null],
+    ['terminal', 0.5, 1000, 'terminal', null],
+    // A touch screen's reading view is its own.
+    ['reading', 2, 800, 'reading', null],
+    ['reading', 1, 1000, 'reading', null],
+    ['reading', 1, 683, 'reading', null],
   ];
   for (const [before, zoom, width, after, notice] of cases) {
     setSizes({ devicePixelRatio: zoom });
-    const { views: shown, page } = views({ first: before, width });
+    const { views: shown, page } = views({ first: before, width, touch: before === 'reading' });
     await shown.show(before);
-    shown.followZoom();
+    shown.followFit();
     const name = `${before} at ${zoom * 100}%, ${width} px`;
     assert.equal(shown.current, after, name);
-    assert.equal(page.notice.hidden, !notice, name);
-    if (notice) {
-      assert.equal(page.notice.textContent, 'Con questo ingrandimento le righe non stanno nel ' +
-        'terminale: la pagina mostra la vista di lettura.');
-    }
+    assert.equal(page.notice.hidden, notice === null, name);
+    if (notice) assert.equal(page.notice.textContent, NOTICES[notice], name);
   }
   setSizes({ devicePixelRatio: 1 });
 });
 
-test('the terminal comes back when the zoom took it away, never when the student did', async () => {
+test('the terminal comes back when the fit took it away, never when the student did', async () => {
   setSizes({ devicePixelRatio: 2 });
-  const zoomed = views({ width: 800 });
+  const zoomed = views({ width: 1000 });
   await zoomed.views.show('terminal');
-  zoomed.views.followZoom();
+  zoomed.views.followFit();
   assert.equal(zoomed.views.current, 'reading');
-  zoomed.views.followZoom();
+  zoomed.views.followFit();
   assert.equal(zoomed.views.current, 'reading', 'still zoomed');
   setSizes({ devicePixelRatio: 1 });
-  zoomed.views.followZoom();
+  zoomed.views.followFit();
   assert.equal(zoomed.views.current, 'terminal');
   assert.equal(zoomed.page.notice.hidden, true);
 
+  const narrowed = views({ width: 1000 });
+  await narrowed.views.show('terminal');
+  narrowed.width = 683;
+  narrowed.views.followFit();
+  assert.equal(narrowed.views.current, 'reading', 'the window was made narrower');
+  assert.equal(narrowed.page.notice.textContent, NOTICES.width);
+  narrowed.width = 1366;
+  narrowed.views.followFit();
+  assert.equal(narrowed.views.current, 'terminal', 'and wide again');
+  assert.equal(narrowed.page.notice.hidden, true);
+
   setSizes({ devicePixelRatio: 2 });
-  const chosen = views({ width: 800 });
+  const chosen = views({ width: 1000 });
   await chosen.views.show('terminal');
-  chosen.views.followZoom();
+  chosen.views.followFit();
   chosen.views.switched();
   chosen.views.switched();
   assert.equal(chosen.views.current, 'reading', 'the student chose the reading view');
   setSizes({ devicePixelRatio: 1 });
-  chosen.views.followZoom();
+  chosen.views.followFit();
   assert.equal(chosen.views.current, 'reading');
 
   const widened = views({ width: 800 });
   setSizes({ devicePixelRatio: 2 });
   await widened.views.show('terminal');
-  widened.views.followZoom();
-  widened.width = 1448;
-  widened.views.followZoom();
+  widened.views.followFit();
+  widened.width = 1834;
+  widened.views.followFit();
   assert.equal(widened.views.current, 'terminal', 'the window grew');
   setSizes({ devicePixelRatio: 1 });
+});
+
+test('a window opened too narrow widens into the terminal; a touch screen keeps its reading view', async () => {
+  for (const [touch, after] of [[false, 'terminal'], [true, 'reading']]) {
+    const opened = views({ first: 'reading', touch, width: 683 });
+    await opened.views.show('reading');
+    opened.views.followFit();
+    assert.equal(opened.page.notice.hidden, touch, `touch ${touch}: the page says why`);
+    opened.width = 1366;
+    opened.views.followFit();
+    assert.equal(opened.views.current, after, `touch ${touch}`);
+  }
+});
+
+test('a terminal the student chose where lines do not fit stays, and the page says so', async () => {
+  const { views: shown, page } = views({ first: 'reading', width: 683 });
+  await shown.show('reading');
+  shown.switched();
+  assert.equal(shown.current, 'terminal');
+  assert.equal(page.notice.textContent, NOTICES.chosen);
+  assert.equal(page.notice.hidden, false);
+  shown.followFit();
+  assert.equal(shown.current, 'terminal', 'the choice holds while nothing changes');
+  shown.switched();
+  assert.equal(page.notice.hidden, true, 'the reading view needs no word');
 });
