@@ -79,6 +79,8 @@ test('one press sends one line whichever events bring it, in any order', () => {
     [['keydown229', 0], ['submit', 5], ['textLineEnd', 7]],
     [['lineBreak', 0], ['imeKey', 3], ['submit', 6]],
     [['lineBreak', 0], ['submit', 499]],
+    [['lineBreak', 1000], ['submit', 1499]],
+    [['keydown', 60000], ['lineBreak', 60001], ['submit', 60400]],
     [['keydown', 0], ['repeat', 30], ['repeat', 60], ['submit', 90]],
   ];
   for (const steps of presses) {
@@ -94,6 +96,7 @@ test('a new key, text typed, the keypad or a moment ends a press', () => {
     [['lineBreak', 0], ['otherKey', 10], ['lineBreak', 20]],
     [['submit', 0], ['submit', 500]],
     [['lineBreak', 0], ['lineBreak', 700]],
+    [['lineBreak', 1000], ['submit', 1500]],
     [['click', 0], ['click', 5]],
     [['keydown', 0], ['click', 5]],
   ];
@@ -112,6 +115,7 @@ test('the keypad ends a press as typing does', () => {
 
 test('Enter while composing, and a held Enter, send nothing', () => {
   assert.deepEqual(play([['composing', 0]]), []);
+  assert.deepEqual(play([['keydown229', 0]]), [], 'an input method\'s Enter waits for its text');
   assert.deepEqual(play([['repeat', 0], ['repeat', 600]]), []);
 });
 
@@ -161,13 +165,19 @@ test('text with line ends sends a line at each end, the rest stays in the field'
   }
 });
 
-test('text without line ends is left to the field', () => {
+test('text without line ends, or not typed, is left to the field', () => {
   const form = makeForm();
   const paste = Object.assign(new Event('paste', { cancelable: true }),
     { clipboardData: { getData: () => '123' } });
   const typed = new InputEvent('beforeinput', { inputType: 'insertText', data: '4', cancelable: true });
   const noClipboard = new Event('paste', { cancelable: true });
-  for (const event of [paste, typed, noClipboard]) {
+  // Only typed text and line breaks are the form's: composing, dropping or
+  // replacing text with a line end in it is left to the field.
+  const others = ['insertCompositionText', 'insertFromDrop', 'insertReplacementText'].map(
+    (inputType) => new InputEvent('beforeinput', { inputType, data: '1\n2', cancelable: true }));
+  const lineEndOnly = new InputEvent('beforeinput',
+    { inputType: 'insertReplacementText', data: '\n', cancelable: true });
+  for (const event of [paste, typed, noClipboard, ...others, lineEndOnly]) {
     fire(form.field, event);
     assert.equal(event.defaultPrevented, false);
   }
@@ -197,8 +207,11 @@ test('the keypad edits the field at its caret', () => {
     assert.deepEqual([form.field.selectionStart, form.field.selectionEnd], [caret, caret], name);
   }
   const form = makeForm('12');
+  const errors = [];
+  window.addEventListener('error', (event) => errors.push(event.error));
   form.get('gap').click();
   assert.equal(form.field.value, '12', 'the keypad between its keys types nothing');
+  assert.deepEqual(errors, []);
 });
 
 test('the keypad\'s keys keep the focus where it was; "Tasti" folds the keypad', () => {
