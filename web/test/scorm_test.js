@@ -61,6 +61,9 @@ function lmsRoot(site) {
   const made = spawnSync('python3', [path.join(ROOT, 'scripts', 'scorm_manifest.py'), packageDir, 'test'],
     { encoding: 'utf8' });
   if (made.status !== 0) throw new Error(`scorm_manifest.py: ${made.stderr}`);
+  const checked = spawnSync('python3',
+    [path.join(ROOT, 'tests', 'release', 'check_scorm_package.py'), packageDir], { encoding: 'utf8' });
+  if (checked.status !== 0) throw new Error(`the package as an LMS reads it: ${checked.stderr}`);
   fs.mkdirSync(path.join(root, 'lms'));
   fs.copyFileSync(path.join(__dirname, 'lms', 'index.html'), path.join(root, 'lms', 'index.html'));
   fs.copyFileSync(SCORM_AGAIN, path.join(root, 'lms', 'scorm12.min.js'));
@@ -75,8 +78,6 @@ function theSession() {
   const seed = /--seed=(\d+)/.exec(fs.readFileSync(`${SESSION}.args`, 'latin1'))[1];
   return { lines, scores, seed };
 }
-
-const frame = () => document.querySelector('iframe').contentWindow;
 
 async function openLms(engine, base, { cmi = {}, refuse = [], query = '' } = {}) {
   const page = await engine.newPage('desktop');
@@ -93,16 +94,27 @@ async function openLms(engine, base, { cmi = {}, refuse = [], query = '' } = {})
   return page;
 }
 
-// Types one line into the launched page and waits for its reply.
+// The checks reach into the launched page through its frame, as the LMS's
+// page holds it; each function runs in the LMS's page.
 async function answer(page, line) {
-  await page.evaluate(`(${frame})().velmora.type(${JSON.stringify(`${line}\n`)})`);
-  await page.waitForFunction(`(() => { const v = (${frame})().velmora;
-    return v.exitStatus() !== null || v.waitingForInput(); })()`, null, { timeout: WAIT_MS });
+  await page.evaluate((text) => document.querySelector('iframe').contentWindow.velmora.type(text),
+    `${line}\n`);
+  await page.waitForFunction(() => {
+    const velmora = document.querySelector('iframe').contentWindow.velmora;
+    return velmora.exitStatus() !== null || velmora.waitingForInput();
+  }, null, { timeout: WAIT_MS });
 }
 
 const lmsLog = (page) => page.evaluate(() => window.lmsLog);
-const shownScore = (page) => page.evaluate(
-  `(${frame})().document.getElementById('velmora-score').textContent`);
+const shownScore = (page) => page.evaluate(() =>
+  document.querySelector('iframe').contentWindow.document.getElementById('velmora-score').textContent);
+const exitStatus = (page) => page.evaluate(() =>
+  document.querySelector('iframe').contentWindow.velmora.exitStatus());
+const workers = (page) => page.evaluate(() => {
+  const inside = document.querySelector('iframe').contentWindow;
+  return inside.navigator.serviceWorker ?
+    inside.navigator.serviceWorker.getRegistrations().then((all) => all.length) : 0;
+});
 
 // Leaves the page as an LMS does when the student moves on: the frame goes.
 async function leave(page) {
@@ -129,15 +141,16 @@ const percent = ([right, done]) => String(Math.round((10000 * right) / done) / 1
 async function playedSession(engine, base, options = {}) {
   const session = theSession();
   const page = await openLms(engine, base, { ...options, query: `?seed=${session.seed}` });
-  for (const line of session.lines) await answer(page, line);
-  const status = await page.evaluate(`(${frame})().velmora.exitStatus()`);
-  const score = await shownScore(page);
-  const workers = await page.evaluate(`(${frame})().navigator.serviceWorker ?
-    (${frame})().navigator.serviceWorker.getRegistrations().then((all) => all.length) : 0`);
-  const log = await leave(page);
-  const problems = page.problems();
-  await page.close();
-  return { session, status, score, workers, log, problems };
+  try {
+    for (const line of session.lines) await answer(page, line);
+    const status = await exitStatus(page);
+    const score = await shownScore(page);
+    const registered = await workers(page);
+    const log = await leave(page);
+    return { session, status, score, workers: registered, log, problems: page.problems() };
+  } finally {
+    await page.close();
+  }
 }
 
 function checkSession(engine, base) {
@@ -211,18 +224,21 @@ function checkResume(engine, base) {
       query: `?seed=${session.seed}`,
     });
     const problems = [];
-    const before = await shownScore(page);
-    if (before !== 'Punteggio: 1 su 2') problems.push(`a returning student sees "${before}"`);
-    await answer(page, session.lines[0]);
-    const after = await shownScore(page);
-    const log = await leave(page);
-    const right = session.scores[0][0] === 1;
-    if (after !== `Punteggio: ${right ? 2 : 1} su 3`) problems.push(`then "${after}"`);
-    if (setValues(log, 'cmi.core.exit').pop() !== 'suspend') problems.push('an unfinished lesson was not suspended');
-    const suspended = setValues(log, 'cmi.suspend_data').pop();
-    if (suspended !== (right ? '2/2 0/1 0/0 0/0 0/0' : '1/2 0/1 0/0 0/0 0/0')) problems.push(`kept ${suspended}`);
-    problems.push(...typeProblems(log), ...page.problems());
-    await page.close();
+    try {
+      const before = await shownScore(page);
+      if (before !== 'Punteggio: 1 su 2') problems.push(`a returning student sees "${before}"`);
+      await answer(page, session.lines[0]);
+      const after = await shownScore(page);
+      const log = await leave(page);
+      const right = session.scores[0][0] === 1;
+      if (after !== `Punteggio: ${right ? 2 : 1} su 3`) problems.push(`then "${after}"`);
+      if (setValues(log, 'cmi.core.exit').pop() !== 'suspend') problems.push('an unfinished lesson was not suspended');
+      const suspended = setValues(log, 'cmi.suspend_data').pop();
+      if (suspended !== (right ? '2/2 0/1 0/0 0/0 0/0' : '1/2 0/1 0/0 0/0 0/0')) problems.push(`kept ${suspended}`);
+      problems.push(...typeProblems(log), ...page.problems());
+    } finally {
+      await page.close();
+    }
     return problems;
   };
 }
