@@ -15,6 +15,7 @@
 #   aarch64               velmora and the suite for 64-bit ARM Linux, static,
 #                         run under qemu-user
 #   web                   the browser edition's site, in build-web/site/
+#   web-unit [ARGS]       the page's unit tests, in Node.js, no browser (seconds)
 #   web-test [ARGS]       every browser test of the site, in Chromium, Firefox and
 #                         WebKit (--engine NAME: one of them)
 #   web-bench [ARGS]      the site's bytes, first prompt and Lighthouse scores
@@ -26,6 +27,7 @@
 #   bench [ARGS]          the console benchmark
 #   fuzz [SECONDS]        the fuzz targets, from the seed corpus
 #   mutants [all]         the mutation check (tens of minutes; by hand)
+#   web-mutants [ARGS]    the mutation check of the page's JavaScript (by hand)
 #   transcript [NAME...]  writes the expected output and status of the
 #                         transcripts NAME (every one by default) from the
 #                         program as it is, and shows what changed
@@ -96,6 +98,7 @@ case "$task" in
     build=${VELMORA_BUILD_DIR:-build}
     native_suite "$@"
     sh build.sh windows
+    sh build.sh web-unit
     sh build.sh web-test
     sh build.sh differential
     echo "Every test of every edition passed."

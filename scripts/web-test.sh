@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 #
-# The browser edition end to end: builds the site, then types every transcript
-# into it in each browser engine and compares the program's output and status.
-# Chromium runs every check of the page; Firefox and WebKit each run the
-# checks of web/test/engines_test.js; every engine runs zoom_test.js, WebKit
-# zoomed for real. --engine NAME (chromium, firefox or webkit) runs one
+# The browser edition end to end: builds the site, checks the rule that picks
+# the dialogue's view in Node.js, then, in each browser engine,
+# web/test/engines_test.js types every transcript into it and compares the
+# program's output and status, and zoom_test.js (WebKit zoomed for real)
+# checks the type and the view at each zoom and width; Chromium also runs the
+# checks only its own hooks allow (browser_test.js), the delivery and the
+# worksheets. --engine NAME (chromium, firefox or webkit) runs one
 # engine; other arguments (--only TEXT, --screenshot FILE) go to the Chromium
 # checks.
 set -euo pipefail

@@ -18,12 +18,12 @@ void raise(const Mark& mark) {
   }
 }
 
-Binding::Binding(MarkListener& listener) : saved_(inForce), bound_(&listener) {
+Binding::Binding(MarkListener& listener) noexcept : bound_(&listener), saved_(inForce) {
   inForce = bound_;
 }
 
 Binding::~Binding() {
-  binding_order::requireInnermost(inForce == bound_, "marks");
+  binding_order::requireInnermost(inForce == bound_, "mark listener");
   inForce = saved_;
 }
 

@@ -59,18 +59,18 @@ void raise(const Mark& mark);
 
 // Puts `listener` in force for as long as it lives, and then what was in
 // force before it, so that sessions nest as the console's bindings do, and
-// like them it must be released innermost first (number/binding_order.h).
-// What is in force is the thread's own.
+// are released innermost first as they are. What is in force is the
+// thread's own.
 class Binding {
  public:
-  explicit Binding(MarkListener& listener);
+  explicit Binding(MarkListener& listener) noexcept;
   ~Binding();
   Binding(const Binding&) = delete;
   Binding& operator=(const Binding&) = delete;
 
  private:
-  MarkListener* saved_;
   MarkListener* bound_;
+  MarkListener* saved_;
 };
 
 }  // namespace marks

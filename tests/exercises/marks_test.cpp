@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -138,17 +137,6 @@ TEST(Marks, ABindingRestoresTheListenerItReplaced) {
   EXPECT_EQ(inner.kept[0].kind, ExerciseKind::kSignChange);
   ASSERT_EQ(outer.kept.size(), 1U);
   EXPECT_EQ(outer.kept[0].kind, ExerciseKind::kAddition);
-}
-
-TEST(MarksDeathTest, ReleasingOneBeforeOneMadeAfterItStopsTheProgram) {
-  EXPECT_DEATH(
-      {
-        KeptMarks listener;
-        auto outer = std::make_unique<marks::Binding>(listener);
-        const marks::Binding inner(listener);
-        outer.reset();
-      },
-      "a marks binding was released before one made after it");
 }
 
 }  // namespace

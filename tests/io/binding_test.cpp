@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "exercises/marks.h"
 #include "io/console.h"
 #include "io/session.h"
 #include "number/glibc_random.h"
@@ -105,7 +106,7 @@ TEST(BindingDeathTest, ReleasingOneBeforeOneMadeAfterItStopsTheProgram) {
       "a console binding was released before one made after it");
 }
 
-TEST(BindingDeathTest, TheProcedureOutputAndTheGeneratorKeepTheSameOrder) {
+TEST(BindingDeathTest, TheProcedureOutputTheGeneratorAndTheMarksKeepTheSameOrder) {
   EXPECT_DEATH(
       {
         std::ostringstream out;
@@ -122,6 +123,17 @@ TEST(BindingDeathTest, TheProcedureOutputAndTheGeneratorKeepTheSameOrder) {
         outer.reset();
       },
       "a generator binding was released before one made after it");
+  struct Silent : MarkListener {
+    void marked(const Mark&) override {}
+  };
+  EXPECT_DEATH(
+      {
+        Silent silent;
+        auto outer = std::make_unique<marks::Binding>(silent);
+        const marks::Binding inner(silent);
+        outer.reset();
+      },
+      "a mark listener binding was released before one made after it");
 }
 
 TEST(Binding, AnOutputFailedAlreadyIsRefusedWithNothingBound) {

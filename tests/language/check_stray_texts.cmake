@@ -4,14 +4,14 @@
 # Fails when a string literal with a letter in it lies outside the language
 # catalogues (src/language/): every word Velmora says must be there, in each
 # language, or --lingua=en would print it in Italian. The options' own names
-# are the same in every language, and so are the few messages below, which
-# report a fault of the program to its developers, never to a user.
+# are the same in every language, and so are the few messages below and the
+# bindings' names given to binding_order::requireInnermost, which report a
+# fault of the program to its developers, never to a user.
 # cmake -DSOURCE_DIR=<src> -P check_stray_texts.cmake
 cmake_minimum_required(VERSION 3.20)
 
 set(developer_messages
   "\"velmora: a %s binding was released before one made after it\\n\""
-  "\"console\"" "\"procedure output\"" "\"generator\"" "\"marks\""
   "\"velmora: \"")
 
 file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
@@ -21,6 +21,8 @@ foreach(file ${files})
     continue()
   endif()
   file(READ ${file} text)
+  # A binding's name, in the message about a binding released out of order.
+  string(REGEX REPLACE "requireInnermost\\([^;\n]*" "" text "${text}")
   # Semicolons and brackets would split or join CMake's list items.
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "[" "<open>" text "${text}")

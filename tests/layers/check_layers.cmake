@@ -15,7 +15,7 @@ set(allowed_screens screens console io number language)
 set(allowed_exercises exercises console io number language)
 set(allowed_dialogue dialogue screens exercises console io number language)
 set(allowed_top top dialogue screens exercises console io number language)
-set(allowed_web web top dialogue)
+set(allowed_web web top dialogue screens exercises console io number language)
 
 # Sets `out` to the layer that `header`, included from a file in `folder`
 # (a layer's folder, or SOURCE_DIR for the top), belongs to.

@@ -16,6 +16,7 @@ export function answerText(text) {
 // press (beforeinput, submit) find it claimed. The next key pressed or any
 // text typed ends it; a keyboard that sends neither leaves it after a moment.
 class PressGate {
+  // Stryker disable next-line BlockStatement: without it claimedAt is undefined, which claim() takes as null (the difference is NaN, never under 500)
   constructor() {
     this.claimedAt = null;
   }
@@ -80,6 +81,9 @@ export class AnswerForm {
           event.key.toLowerCase() === 'd') {
         event.preventDefault();
         this.handler.sendWithoutLineEnd(this.take());
+      } else if (!event.isComposing && event.keyCode !== 229) {
+        // Another key: the press is over, even if it types nothing.
+        this.gate.release();
       }
     });
     this.field.addEventListener('input', () => this.gate.release());
@@ -104,6 +108,7 @@ export class AnswerForm {
       }
     });
     this.field.addEventListener('paste', (event) => {
+      // Stryker disable next-line StringLiteral: any text without a line end does the same, nothing
       const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
       if (/[\r\n]/.test(text)) {
         event.preventDefault();

@@ -6,27 +6,9 @@
 // and how it ended. It shows nothing itself: what the program writes and
 // reads goes to a listener, which the page connects to its views.
 
+import { concatenate, latin1 } from './velmora-download.js';
+
 const decoder = new TextDecoder();
-
-// The program writes raw bytes, each shown as the ISO 8859-1 character it
-// stands for.
-export function latin1(bytes) {
-  let text = '';
-  for (let i = 0; i < bytes.length; i += 8192) {
-    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
-  }
-  return text;
-}
-
-export function concatenate(chunks) {
-  const all = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
-  let at = 0;
-  for (const chunk of chunks) {
-    all.set(chunk, at);
-    at += chunk.length;
-  }
-  return all;
-}
 
 // Splits what the keyboard handed over into lines, each ending at its LF; a
 // line cut short by Ctrl-D, or nothing at all (end of input), is one too.
@@ -48,6 +30,7 @@ function linesOf(bytes) {
 //   echo(text)        the program first read from a line, shown whole
 //   waiting(reply)    the program waits; reply is its output since the last wait
 //   finished(status, reply, endsWithNewline)
+//   marked(mark)      the program marked an exercise (see src/web/web_main.cpp)
 //   promptVisible()   whether the latest prompt is on screen (for the timings)
 export class Session {
   constructor(listener) {
@@ -111,6 +94,12 @@ export class Session {
     if (waiter) waiter();
   }
 
+  // The prompt the program waits at came on screen just now (a view that
+  // opened while it waited).
+  promptShown() {
+    if (this.waiter !== null && this.firstPromptAt === null) this.firstPromptAt = performance.now();
+  }
+
   isWaiting() {
     return this.status === null && this.waiter !== null;
   }
@@ -122,6 +111,11 @@ export class Session {
     this.reply += text;
     this.endsWithNewline = text.endsWith('\n');
     this.listener.output(text);
+  }
+
+  // Module.velmoraPage.marked: one exercise, as the dialogue marked it.
+  marked(mark) {
+    this.listener.marked(mark);
   }
 
   finished(status) {

@@ -9,6 +9,8 @@
 // testo" saves it as it is. Without a seed the clock picks one, and the
 // address then names it, so that the link gives the same sheet to anyone.
 //
+// This module wires the view: the address's rule is velmora-address.js's,
+// the layout velmora-sheet-layout.js's, the download velmora-download.js's.
 // The toolbar's link "Scheda di esercizi" takes the seed along. In the sheet
 // view the dialogue's parts are hidden (velmora-sheet.css).
 //
@@ -16,71 +18,18 @@
 // program's text, shownText() the text the view's blocks hold, in order.
 /* global createVelmora */
 import { moduleOptions, ready } from './velmora-loaded.js';
+import { DEFAULT_SHEET_COUNT, sheetAddress, sheetOf } from './velmora-address.js';
+import { concatenate, saveBytes } from './velmora-download.js';
+import { section, shownText } from './velmora-sheet-layout.js';
 
 {
-
-  const DEFAULT_COUNT = 10;
   const params = new URLSearchParams(window.location.search);
-
-  // The heading line of each exercise, in both halves of the sheet.
-  const HEADING = /^\d+\. .* su \d+ bit$/;
-  // The lines of a column addition, which must stay on one page.
-  const COLUMN_FIRST = "'RIPORTO': ";
-  const COLUMN_LAST = "'RISULTATO: ";
-
-  function sheetAddress(count, seed) {
-    const query = new URLSearchParams({ scheda: String(count) });
-    if (seed !== null) query.set('seed', String(seed));
-    return `?${query}`;
-  }
 
   // The link is in the page from the start, so that the toolbar does not
   // grow under the student's eyes; a seed in the address goes with it.
   function carrySeedInLink() {
     const link = document.getElementById('velmora-sheet-link');
-    if (link) link.href = sheetAddress(DEFAULT_COUNT, params.get('seed'));
-  }
-
-  // Splits `text` into lines that keep their line ends.
-  function linesOf(text) {
-    return text.match(/[^\n]*\n|[^\n]+$/g) || [];
-  }
-
-  // The part's lines grouped: what comes before the first exercise, then one
-  // group per exercise, from its heading to the next one.
-  function groups(part) {
-    const found = [[]];
-    for (const line of linesOf(part)) {
-      if (HEADING.test(line.replace(/\n$/, '')) && found[found.length - 1].length) found.push([]);
-      found[found.length - 1].push(line);
-    }
-    return found.filter((lines) => lines.length);
-  }
-
-  // One <pre> per group; in a solution, each column addition is a block of
-  // its own that printing never splits.
-  function block(lines, kind) {
-    const pre = document.createElement('pre');
-    pre.className = `velmora-sheet-block velmora-sheet-${kind}`;
-    let column = null;
-    for (const line of lines) {
-      if (line.startsWith(COLUMN_FIRST)) {
-        column = document.createElement('span');
-        column.className = 'velmora-column-sum';
-        pre.appendChild(column);
-      }
-      (column || pre).appendChild(document.createTextNode(line));
-      if (column && line.startsWith(COLUMN_LAST)) column = null;
-    }
-    return pre;
-  }
-
-  function section(label, part, kind) {
-    const element = document.createElement('section');
-    element.className = `velmora-sheet-part velmora-sheet-part-${kind}`;
-    element.setAttribute('aria-label', label);
-    for (const lines of groups(part)) element.appendChild(block(lines, kind));
-    return element;
+    if (link) link.href = sheetAddress(DEFAULT_SHEET_COUNT, params.get('seed'));
   }
 
   // The sheet from a program of its own: no input, its output gathered.
@@ -101,23 +50,7 @@ import { moduleOptions, ready } from './velmora-loaded.js';
         printErr: (text) => errors.push(text),
       }).catch(reject);
     });
-    const bytes = new Uint8Array(written.reduce((size, chunk) => size + chunk.length, 0));
-    let at = 0;
-    for (const chunk of written) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    return { status, bytes, error: errors.join('\n') };
-  }
-
-  function download(bytes, seed) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
-    link.download = `velmora-scheda-${seed}.txt`;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    return { status, bytes: concatenate(written), error: errors.join('\n') };
   }
 
   function controls(count, seed, bytes) {
@@ -132,7 +65,7 @@ import { moduleOptions, ready } from './velmora-loaded.js';
     save.type = 'button';
     save.className = 'velmora-sheet-button';
     save.textContent = 'Scarica il testo';
-    save.addEventListener('click', () => download(bytes, seed));
+    save.addEventListener('click', () => saveBytes(bytes, `velmora-scheda-${seed}.txt`));
     const back = document.createElement('a');
     back.className = 'velmora-sheet-button';
     back.href = window.location.pathname;
@@ -166,22 +99,9 @@ import { moduleOptions, ready } from './velmora-loaded.js';
     return text;
   }
 
-  // The text the view shows, in the program's order, the form feed between
-  // the halves.
-  function shownText() {
-    const part = (kind) => Array.from(
-      document.querySelectorAll(`.velmora-sheet-part-${kind} pre`), (pre) => pre.textContent).join('');
-    return `${part('exercises')}\f${part('solutions')}`;
-  }
-
-  function open() {
-    const count = params.get('scheda') || String(DEFAULT_COUNT);
-    let seed = params.get('seed');
-    if (seed === null) {
-      // As the console program does, the clock in whole seconds.
-      seed = String(Math.floor(Date.now() / 1000) % 4294967296);
-      history.replaceState(null, '', sheetAddress(count, seed));
-    }
+  function open({ count, seed, chosen }) {
+    // The address names the seed, so that the link gives the same sheet.
+    if (chosen) history.replaceState(null, '', sheetAddress(count, seed));
     document.documentElement.classList.add('velmora-sheet-mode');
     document.title = `Velmora — scheda di esercizi (seme ${seed})`;
     const view = document.createElement('div');
@@ -194,12 +114,13 @@ import { moduleOptions, ready } from './velmora-loaded.js';
       text = shown;
       view.removeAttribute('aria-live');
     });
-    window.velmoraSheet = { ready, text: () => text, shownText };
+    window.velmoraSheet = { ready, text: () => text, shownText: () => shownText(document) };
   }
 
   function start() {
     carrySeedInLink();
-    if (params.has('scheda')) open();
+    const sheet = sheetOf(window.location.search, Date.now());
+    if (sheet) open(sheet);
   }
 
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);

@@ -23,11 +23,16 @@ const THEME = { background: '#101216', foreground: '#e8e6e3', cursor: '#e8e6e3' 
 // Copy and paste are left to the browser: xterm.js fills its copy event with
 // the selection (with none, nothing happens) and takes its paste event as
 // typing. Neither sends ^C or ^V.
-function keyForTerminal(event) {
+export function keyForTerminal(event) {
   const command = (event.ctrlKey || event.metaKey) && !event.altKey;
   const key = event.key.toLowerCase();
   if (command && (key === 'c' || key === 'v')) return false;
   return !(BROWSER_KEYS.has(event.key) || /^F\d+$/.test(event.key));
+}
+
+// What of the keyboard's data may reach the line discipline.
+export function keptInput(data) {
+  return data.replace(UNWANTED_INPUT, '');
 }
 
 // The line discipline sees the keyboard through a filter.
@@ -36,7 +41,7 @@ function connectLineDiscipline(term) {
   master.activate({
     write: (data, callback) => term.write(data, callback),
     onData: (listener) => term.onData((data) => {
-      const kept = data.replace(UNWANTED_INPUT, '');
+      const kept = keptInput(data);
       if (kept) listener(kept);
     }),
     onBinary: () => ({ dispose() {} }),

@@ -2,13 +2,30 @@
 // SPDX-License-Identifier: MIT
 //
 // The size of the dialogue's type, shared by both views: large enough to
-// read, small enough for the longest lines to fit the width.
+// read, small enough for the longest lines to fit the width; and the view
+// that shows those lines whole.
 
 export const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
-// The dialogue's longest line, and the bounds of the type that shows it.
-const COLUMNS = 84;
+// The dialogue's longest fixed line: the subtraction's rule. Lines that grow
+// with the bits (procedures, carry rows) cannot fit every width and wrap in
+// any view; every other line fits wherever this one does. web/test/unit/
+// type_test.js checks it against the transcripts' longest such line, so
+// a longer text in the program fails there, naming the line.
+export const LONGEST_LINE = "Per quanto riguarda l'overflow, se i due operandi iniziali sono " +
+  "concordi non c'e' possibilita' di overflow;";
+// The bounds of the type, the smallest being the smallest that reads well.
 const SMALLEST_FONT = 13;
 const LARGEST_FONT = 28;
+// Zooms below this are the browser's rounding, not a person's.
+const LEAST_ZOOM = 1.05;
+
+// A line's width in a terminal's columns: a tab goes to the next multiple of 8.
+export function columnsOf(line) {
+  let column = 0;
+  for (const character of line) column = character === '\t' ? (Math.floor(column / 8) + 1) * 8 : column + 1;
+  return column;
+}
+const COLUMNS = columnsOf(LONGEST_LINE);
 
 function monospaceAdvance() {
   const context = document.createElement('canvas').getContext('2d');
@@ -46,24 +63,40 @@ export function zoom() {
   return ratio !== baseRatio ? ratio / baseRatio : windowZoom();
 }
 
-// The size at which the longest lines just fill the width (less the
-// terminal's padding and scroll bar), pulled a little towards the smallest,
-// for the width the window had before any zoom: zooming then leaves the size
-// in CSS pixels as it is, so the type on screen grows as much as the zoom.
-function sizeForWidth(width) {
-  const filling = (width - 36) / (COLUMNS * advance);
+// The size at which `columns` columns of `advance` (a character's width
+// over the type's size) just fill `width` (less the terminal's padding and
+// scroll bar), pulled a little towards the smallest, for the width the
+// window had before any zoom: zooming then leaves the size in CSS pixels as
+// it is, so the type on screen grows as much as the zoom.
+export function typeSize(width, advance, columns) {
+  const filling = (width - 36) / (columns * advance);
   const size = 0.4 * SMALLEST_FONT + 0.6 * filling;
   return Math.round(Math.min(LARGEST_FONT, Math.max(SMALLEST_FONT, size)) * 10) / 10;
 }
 
-// The type size for an element `width` CSS pixels wide.
-export function fontSizeFor(width) {
-  return sizeForWidth(width * zoom());
+function fits(width, zoomNow, advance, columns) {
+  return width - 36 >= columns * advance * typeSize(width * zoomNow, advance, columns);
 }
 
-// Whether the longest lines fit `width` at the type size for it.
-export function linesFit(width) {
-  return width - 36 >= COLUMNS * advance * fontSizeFor(width);
+// The view for an element `width` CSS pixels wide at `zoom` (1 for none):
+// the terminal only where lines of `columns` columns fit it whole, since the
+// terminal breaks a line anywhere, in the middle of a word; otherwise the
+// reading view, which breaks between words, `because` of the zoom (at the
+// width the window had before it they would fit) or of the width.
+export function chooseView({ width, zoom: zoomNow, advance, columns }) {
+  if (fits(width, zoomNow, advance, columns)) return { view: 'terminal' };
+  const unzoomed = zoomNow >= LEAST_ZOOM && fits(width * zoomNow, 1, advance, columns);
+  return { view: 'reading', because: unzoomed ? 'zoom' : 'width' };
+}
+
+// The type size for an element `width` CSS pixels wide.
+export function fontSizeFor(width) {
+  return typeSize(width * zoom(), advance, COLUMNS);
+}
+
+// chooseView() for an element `width` CSS pixels wide, as the page is now.
+export function viewFor(width) {
+  return chooseView({ width, zoom: zoom(), advance, columns: COLUMNS });
 }
 
 // Keeps the CSS variable both views read in step with the element's width,

@@ -1,17 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The browser edition in Debian's chromium, used as people use it. Every
-// end-to-end transcript runs twice: in the terminal view on a desktop, typed
-// with real key presses (Ctrl-D whenever the program waits once the input is
-// used up), and in the reading view on a phone, through the answer field and
-// the keypad. The program's raw output must equal NAME.out byte for byte and
-// its status NAME.status, and the session the page offers for download must
-// equal what `velmora --echo` writes for the same input. Checks of the page
-// follow: restart, line editing, resizing, the type size, keys, phone input
-// methods, the accessibility tree and axe-core, the download.
+// The browser edition in Debian's chromium, used as people use it: the
+// checks that need Chromium's own hooks (the DevTools protocol, playwright's
+// downloads and clipboard). Restart, line editing, resizing, the type size,
+// keys, phone input methods, the accessibility tree and axe-core, the
+// download. The transcripts are played by engines_test.js, in every engine,
+// Chromium included.
 //
-//   node web/test/browser_test.js [--site DIR | --url URL] [--transcripts DIR]
+//   node web/test/browser_test.js [--site DIR | --url URL]
 //     [--velmora PATH] [--only TEXT] [--screenshot FILE] [--phone-screenshot FILE]
 //
 // --url tests a copy of the site already served elsewhere (on this machine);
@@ -26,8 +23,7 @@ const { spawnSync } = require('child_process');
 const { chromium } = require('playwright-core');
 const { serveFolder } = require('./static_server');
 const {
-  Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
-  compareWithTranscript, firstDifference, keystrokes,
+  Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, firstDifference,
 } = require('./page_driver');
 const readingView = require('./reading_view_test');
 const keys = require('./keys_test');
@@ -35,6 +31,7 @@ const accessibility = require('./accessibility_test');
 const download = require('./session_download_test');
 const enterOnce = require('./enter_once_test');
 const { runChecks } = require('./checks');
+const { longestFixedLine } = require('./longest_line');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const CHROMIUM_ARGS = [
@@ -43,39 +40,11 @@ const CHROMIUM_ARGS = [
 ];
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
 const PINNED_CLOCK_MS = 1767225600000;
+const LONGEST = longestFixedLine(path.join(ROOT, 'tests', 'transcripts'));
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
   return at > 0 ? process.argv[at + 1] : fallback;
-}
-
-async function runTranscriptInTerminal(browser, casePath, echo, figures) {
-  const expected = readTranscript(casePath);
-  return withPage(browser, { device: 'desktop', query: expected.query }, async (page, problems) => {
-    if (await page.evaluate(() => window.velmora.view()) !== 'terminal') {
-      problems.push('a desktop does not start in the terminal view');
-    }
-    const focused = await page.evaluate(
-      () => document.activeElement.classList.contains('xterm-helper-textarea'));
-    if (!focused) problems.push('the terminal does not have the keyboard focus at load');
-    for (const stroke of keystrokes(expected.input)) {
-      if (stroke.press) await page.keyboard.press(stroke.press);
-      else await page.keyboard.type(stroke.type);
-    }
-    let status = await waitUntilIdle(page);
-    for (let presses = 0; status === null; presses++) {
-      if (presses === 3) throw new Error('still waiting for input after three Ctrl-D');
-      await page.keyboard.press('Control+D');
-      status = await waitUntilIdle(page);
-    }
-    await compareWithTranscript(page, expected, problems);
-    await download.compareWithEcho(page, echo, expected, problems);
-    await page.waitForFunction(() => window.velmora.screen().includes('[Velmora terminato'), null,
-      { timeout: WAIT_MS });
-    const timings = await page.evaluate(() => window.velmora.timings());
-    figures.firstPrompt.push(timings.firstPrompt);
-    figures.answerToPrompt.push(...timings.answerToPrompt);
-  });
 }
 
 // Quitting shows the closing line; Enter starts a fresh session.
@@ -123,6 +92,11 @@ function checkResizing(browser) {
     const wide = await geometry();
     const wideColumns = await page.evaluate(() => window.velmora.columns());
     await page.setViewportSize({ width: 390, height: 844 });
+    // Too narrow for whole lines: the reading view, until the student
+    // chooses the terminal.
+    await page.waitForFunction(() => window.velmora.view() === 'reading', null, { timeout: WAIT_MS })
+      .catch(() => problems.push('a phone-wide window keeps the terminal, whose lines break'));
+    await page.locator('#velmora-switch').click();
     // The terminal's own resize: fewer columns, in the type size the page
     // chose for the new width, and its rows drawn to match.
     await page.waitForFunction((before) => {
@@ -147,12 +121,12 @@ function checkResizing(browser) {
   });
 }
 
-// The type: between 13 and 28 px, large enough for the longest lines (84
-// columns) to fit wherever 13 px lets them, and larger on screen at every
-// step of the browser's zoom, as much larger as the zoom from 100% up (at
-// 200% at least 1.8 times). Zooming by z shows a window z times narrower in
-// CSS pixels, each of which covers z device pixels. Zoomed so far that 84
-// columns no longer fit, the page shows the reading view and says so.
+// The type: between 13 and 28 px, the terminal wide enough for the
+// dialogue's longest line, and larger on screen at every step of the
+// browser's zoom, as much larger as the zoom from 100% up (at 200% at least
+// 1.8 times). Zooming by z shows a window z times narrower in CSS pixels,
+// each of which covers z device pixels. Zoomed so far that the longest line
+// no longer fits, the page shows the reading view and says so.
 function checkFontFit(browser) {
   return withPage(browser, {}, async (page, problems) => {
     const cdp = await page.context().newCDPSession(page);
@@ -189,7 +163,7 @@ function checkFontFit(browser) {
         if (zoom >= 2 && size * zoom < 0.9 * zoom * unzoomed) {
           problems.push(`${size} px type ${where} is not ${zoom} times the ${unzoomed} px at 100%`);
         }
-        if (view === 'terminal' && size > 13 && columns < 84) {
+        if (view === 'terminal' && columns < LONGEST.columns) {
           problems.push(`${columns} columns of ${size} px ${where}`);
         }
         if (view === 'reading' && !/ingrandimento/.test(notice)) {
@@ -198,11 +172,10 @@ function checkFontFit(browser) {
         previous = size * zoom;
       }
     }
+    // The longest line fills 1920 px at 29 px; the type leans towards 13 px.
     const back = await measure(1920, 1);
-    if (back.size < 24) problems.push('a 1920 px screen does not get large type');
+    if (back.size < 22) problems.push(`a 1920 px screen gets ${back.size} px type`);
     if (back.view !== 'terminal') problems.push('zoomed back to 100%, the terminal did not return');
-    const narrow = await measure(720, 1);
-    if (narrow.columns < 84) problems.push(`84 columns do not fit 720 px: ${JSON.stringify(narrow)}`);
     await cdp.send('Emulation.clearDeviceMetricsOverride');
   });
 }
@@ -324,14 +297,8 @@ async function takeScreenshot(browser, file) {
   });
 }
 
-function median(values) {
-  const sorted = values.filter((v) => v !== null).sort((a, b) => a - b);
-  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
-}
-
 async function main() {
   const site = path.resolve(option('--site', path.join(ROOT, 'build-web', 'site')));
-  const transcripts = path.resolve(option('--transcripts', path.join(ROOT, 'tests', 'transcripts')));
   const screenshot = option('--screenshot', null);
   const phoneScreenshot = option('--phone-screenshot', null);
   const velmora = option('--velmora', path.join(ROOT, 'build', 'velmora'));
@@ -351,21 +318,8 @@ async function main() {
   const browser = new Browser(contexts, base);
   console.log(echo.description);
 
-  // A worksheet (--scheda) is no dialogue: sheet_test.js checks the page's own.
-  // The page has no way to pass --punteggio: a score on the page is the
-  // page's own, not the console's lines. Nor has it yet a way to pass
-  // --lingua=en: the English transcripts are played by the console editions
-  // alone until it has.
-  const notOnThePage = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
-    /--scheda|--punteggio|--lingua=/.test(
-      fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1'));
-  const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => f.slice(0, -3)).filter((name) => !notOnThePage(name));
-  const cases = names.map((name) => [`terminal.${name}`, (figures) =>
-    runTranscriptInTerminal(browser, path.join(transcripts, name), echo, figures)]);
-  names.forEach((name, index) => cases.push([`reading.${name}`, () =>
-    readingView.runTranscript(browser, path.join(transcripts, name), echo, index % 2 === 1)]));
-  cases.push(['page.line_editing', () => checkLineEditing(browser)]);
+  // The transcripts are engines_test.js's, played there in every engine.
+  const cases = [['page.line_editing', () => checkLineEditing(browser)]];
   cases.push(['page.restart', () => checkRestart(browser)]);
   cases.push(['page.resizing', () => checkResizing(browser)]);
   cases.push(['page.font_fit', () => checkFontFit(browser)]);
@@ -382,22 +336,17 @@ async function main() {
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));
 
-  const figures = { firstPrompt: [], answerToPrompt: [] };
   let passed = 0;
   let failed = 0;
   const started = Date.now();
   try {
-    ({ passed, failed } = await runChecks(chosen, figures));
+    ({ passed, failed } = await runChecks(chosen));
     if (screenshot) await takeScreenshot(browser, screenshot);
     if (phoneScreenshot) await readingView.takeScreenshot(browser, phoneScreenshot);
   } finally {
     await chrome.close();
     if (server) server.close();
   }
-  const all = figures.answerToPrompt.slice().sort((a, b) => a - b);
-  console.log(`navigation to first prompt: median ${median(figures.firstPrompt).toFixed(0)} ms; ` +
-    `answer to prompt: median ${median(all).toFixed(1)} ms, ` +
-    `slowest ${(all[all.length - 1] || 0).toFixed(1)} ms over ${all.length} answers`);
   console.log(`${passed} passed, ${failed} failed in ${Math.round((Date.now() - started) / 1000)} s`);
   process.exitCode = failed === 0 ? 0 : 1;
 }

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: MIT
 //
 // The page in one browser engine (Chromium, Firefox or WebKit), used as people
-// use it, with the engine's own key events: every transcript in the reading
-// view (each line typed into the answer field, then Enter) and in the terminal
-// view (typed into the terminal), each compared with NAME.out, NAME.status and
-// the console's `velmora --echo` for the session the page offers for
-// download; `?seed=N` against `--seed=N`; and, from `python3 -m http.server`,
+// use it, with the engine's own key events: every transcript of the dialogue,
+// once in each engine in each view, the only place any harness plays them:
+// in the reading view on a phone (each line typed into the answer field, then
+// Enter; for every other transcript, where the engine shows the keypad, its
+// numbers tapped on it) and in the terminal view on a desktop (typed into the
+// terminal), each compared with NAME.out, NAME.status and the console's
+// `velmora --echo` for the session the page offers for download, the closing
+// note on screen; the terminal's timings (first prompt, answer to prompt); `?seed=N` against `--seed=N`; and, from `python3 -m http.server`,
 // a first visit that asks for no file twice and fetches nothing it does not
 // use, after which the page works with the server gone; and the lesson's
 // checks (lesson_test.js): the reply in view, the visit's download, leaving,
-// the failures, small screens and every state accessible. Any page error,
+// the failures, small screens and every state accessible; and the page as a
+// SCORM package in a stand-in LMS (scorm_test.js). Any page error,
 // console error or request to another host fails the check it happened in.
 //
 //   node web/test/engines_test.js --engine chromium|firefox|webkit [--site DIR]
@@ -24,12 +28,13 @@ const { launch, WATCH_PAGE } = require('./engines');
 const { serveFolder } = require('./static_server');
 const { servePython } = require('./python_host');
 const {
-  WAIT_MS, waitUntilIdle, waitForPrompt, readTranscript, compareWithTranscript, firstDifference,
-  keystrokes, pageReady,
+  WAIT_MS, waitUntilIdle, waitForPrompt, readTranscript, dialogueTranscripts, compareWithTranscript,
+  firstDifference, keystrokes, pageReady,
 } = require('./page_driver');
 const { echoOracle, compareWithEcho } = require('./session_download_test');
 const { runChecks } = require('./checks');
 const lesson = require('./lesson_test');
+const { scormCases } = require('./scorm_test');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
@@ -71,7 +76,13 @@ async function finish(page, pressCtrlD) {
   return status;
 }
 
-function runInTerminal(engine, base, casePath, echo) {
+// The closing note on screen, and the session's timings for the figures.
+async function closingShown(page, shown, problems) {
+  await page.waitForFunction(shown, null, { timeout: WAIT_MS })
+    .catch(() => problems.push('the closing note is not on screen'));
+}
+
+function runInTerminal(engine, base, casePath, echo, figures) {
   const expected = readTranscript(casePath);
   return withPage(engine, 'desktop', `${base}/index.html${expected.query}`, async (page, problems) => {
     if (await page.evaluate(() => window.velmora.view()) !== 'terminal') {
@@ -87,21 +98,39 @@ function runInTerminal(engine, base, casePath, echo) {
     await finish(page, () => page.keyboard.press('Control+D'));
     await compareWithTranscript(page, expected, problems);
     await compareWithEcho(page, echo, expected, problems);
+    await closingShown(page, () => window.velmora.screen().includes('[Velmora terminato'), problems);
+    const timings = await page.evaluate(() => window.velmora.timings());
+    figures.firstPrompt.push(timings.firstPrompt);
+    figures.answerToPrompt.push(...timings.answerToPrompt);
   });
 }
 
-// Each line typed into the field, then Enter; a last line without a line
-// end, and the end of input, are Ctrl-D in the field.
-function runInReadingView(engine, base, casePath, echo) {
+// Taps a line on the keypad, then Invio.
+async function tapLine(page, line) {
+  for (const key of line) await page.click(`#velmora-keypad [data-key="${key}"]`);
+  await page.click('#velmora-send');
+}
+
+// Each line typed into the field, then Enter, or with `useKeypad`, where the
+// engine shows the keypad (a touch screen), short lines of digits and minus
+// signs tapped on it; a last line without a line end, and the end of input,
+// are Ctrl-D in the field.
+function runInReadingView(engine, base, casePath, echo, useKeypad) {
   const expected = readTranscript(casePath);
   return withPage(engine, 'phone', `${base}/index.html${expected.query}`, async (page, problems) => {
     if (await page.evaluate(() => window.velmora.view()) !== 'reading') {
       problems.push('a phone does not start in the reading view');
     }
     await page.focus('#velmora-answer');
+    const keypad = useKeypad && await page.evaluate(
+      () => document.getElementById('velmora-keypad').getClientRects().length > 0);
     const lines = expected.input.toString('latin1').split('\n').map((line) => line.replace(/\r$/, ''));
     const last = lines.pop();
     for (const line of lines) {
+      if (keypad && /^-?[0-9]{1,8}$/.test(line)) {
+        await tapLine(page, line);
+        continue;
+      }
       if (line) await page.keyboard.type(line);
       await page.keyboard.press('Enter');
     }
@@ -112,7 +141,14 @@ function runInReadingView(engine, base, casePath, echo) {
     await finish(page, () => page.keyboard.press('Control+D'));
     await compareWithTranscript(page, expected, problems);
     await compareWithEcho(page, echo, expected, problems);
+    await closingShown(page, () => document.getElementById('velmora-transcript').textContent
+      .includes('[Velmora terminato'), problems);
   });
+}
+
+function median(values) {
+  const sorted = values.filter((value) => value !== null).sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
 }
 
 // ?seed=N draws what the console program draws with --seed=N.
@@ -238,17 +274,9 @@ async function main() {
   // profile that has never seen the site.
   console.log(`${engineName}: ${echo.description}`);
 
-  // A worksheet (--scheda) is no dialogue: sheet_test.js checks the page's own.
-  // The page has no way to pass --punteggio: a score on the page is the
-  // page's own, not the console's lines. Nor has it yet a way to pass
-  // --lingua=en: the English transcripts are played by the console editions
-  // alone until it has.
-  const notOnThePage = (name) => fs.existsSync(path.join(transcripts, `${name}.args`)) &&
-    /--scheda|--punteggio|--lingua=/.test(
-      fs.readFileSync(path.join(transcripts, `${name}.args`), 'latin1'));
-  const names = fs.readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()
-    .map((f) => f.slice(0, -3)).filter((name) => !notOnThePage(name));
+  const names = dialogueTranscripts(transcripts);
   const figures = {};
+  const timings = { firstPrompt: [], answerToPrompt: [] };
   const notes = [];
   const cases = [];
   for (const device of ['desktop', 'phone']) {
@@ -261,17 +289,17 @@ async function main() {
       }
     }]);
   }
-  for (const name of names) {
-    cases.push([`${engineName}.reading.${name}`, () =>
-      runInReadingView(engine, base, path.join(transcripts, name), echo)]);
-  }
+  names.forEach((name, index) => cases.push([`${engineName}.reading.${name}`, () =>
+    runInReadingView(engine, base, path.join(transcripts, name), echo, index % 2 === 1)]));
   for (const name of names) {
     cases.push([`${engineName}.terminal.${name}`, () =>
-      runInTerminal(engine, base, path.join(transcripts, name), echo)]);
+      runInTerminal(engine, base, path.join(transcripts, name), echo, timings)]);
   }
   if (fs.existsSync(velmora)) cases.push([`${engineName}.seed`, () => checkSeed(engine, base, velmora)]);
   const serve = (route) => serveFolder(site, { inject, route });
   cases.push(...lesson.cases(engine, { base, serve }, echo, notes));
+  const scorm = await scormCases(engine, site, { inject });
+  cases.push(...scorm.cases.map(([name, check]) => [`${engineName}.${name}`, check]));
 
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));
@@ -283,10 +311,18 @@ async function main() {
   } finally {
     await engine.close();
     server.close();
+    await scorm.close();
   }
   for (const note of new Set(notes)) console.log(`${engineName}: ${note}`);
   for (const [device, bytes] of Object.entries(figures)) {
     console.log(`${engineName}: bytes on the wire for a first visit, ${device}: ${bytes}`);
+  }
+  const answers = timings.answerToPrompt.slice().sort((a, b) => a - b);
+  if (answers.length) {
+    console.log(`${engineName}: navigation to first prompt: median ` +
+      `${median(timings.firstPrompt).toFixed(0)} ms; answer to prompt: median ` +
+      `${median(answers).toFixed(1)} ms, slowest ${answers[answers.length - 1].toFixed(1)} ms ` +
+      `over ${answers.length} answers (terminal view)`);
   }
   console.log(`${engineName}: ${passed} passed, ${failed} failed in ` +
     `${Math.round((Date.now() - started) / 1000)} s`);

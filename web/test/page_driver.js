@@ -6,6 +6,7 @@
 'use strict';
 
 const fs = require('fs');
+const path = require('path');
 
 const WAIT_MS = 20000;
 
@@ -92,6 +93,20 @@ function readTranscript(casePath) {
   return transcript;
 }
 
+// The transcripts of the dialogue in `dir`, by name: the one list every
+// browser harness plays. A worksheet (--scheda) is no dialogue:
+// sheet_test.js checks the page's own. The page has no way to pass
+// --punteggio: a score on the page is the page's own, not the console's lines.
+// Nor has it yet a way to pass --lingua=en: the English transcripts are
+// played by the console editions alone until it has.
+function dialogueTranscripts(dir) {
+  const notOnThePage = (name) => fs.existsSync(path.join(dir, `${name}.args`)) &&
+    /--scheda|--punteggio|--lingua=/.test(
+      fs.readFileSync(path.join(dir, `${name}.args`), 'latin1'));
+  return fs.readdirSync(dir).filter((file) => file.endsWith('.in')).sort()
+    .map((file) => file.slice(0, -3)).filter((name) => !notOnThePage(name));
+}
+
 // The console reads whitespace-delimited words, so each byte is typed as the
 // key that makes the terminal send it: Enter for a line end (a CR LF pair is
 // one line end; the line discipline turns Enter into LF, which separates words
@@ -143,5 +158,5 @@ async function compareWithTranscript(page, expected, problems) {
 
 module.exports = {
   Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
-  firstDifference, compareWithTranscript, keystrokes, pageReady,
+  dialogueTranscripts, firstDifference, compareWithTranscript, keystrokes, pageReady,
 };

@@ -1,62 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The reading view on a phone held upright (390x844, touch): transcripts
-// answered through the field or the keypad, and every way a soft keyboard
-// delivers text and Enter, each reaching the program once and in order.
+// The reading view on a phone held upright (390x844, touch): every way a
+// soft keyboard delivers text and Enter, each reaching the program once and
+// in order. (engines_test.js plays the transcripts through the field and the
+// keypad.)
 'use strict';
 
-const {
-  WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript, compareWithTranscript,
-} = require('./page_driver');
-const { compareWithEcho } = require('./session_download_test');
-
-// Taps a line on the keypad, then Invio.
-async function tapLine(page, line) {
-  for (const key of line) {
-    const name = key === '-' ? 'meno' : key;
-    await page.getByRole('button', { name, exact: true }).tap();
-  }
-  await page.getByRole('button', { name: 'Invio', exact: true }).tap();
-}
-
-// Each line of the transcript goes into the field, then Enter; with the
-// keypad, short lines of digits and minus signs are tapped instead. A last line
-// without a line end, and the end of input, are Ctrl-D in the field.
-async function runTranscript(browser, casePath, echo, useKeypad) {
-  const expected = readTranscript(casePath);
-  return withPage(browser, { device: 'phone', query: expected.query }, async (page, problems) => {
-    if (await page.evaluate(() => window.velmora.view()) !== 'reading') {
-      problems.push('a phone does not start in the reading view');
-    }
-    const field = page.getByRole('textbox', { name: /^Risposta/ });
-    const lines = expected.input.toString('latin1').split('\n').map((line) => line.replace(/\r$/, ''));
-    const last = lines.pop();
-    for (const line of lines) {
-      if (useKeypad && /^-?[0-9]{1,8}$/.test(line)) {
-        await tapLine(page, line);
-      } else {
-        await field.fill(line);
-        await field.press('Enter');
-      }
-    }
-    if (last) {
-      await field.fill(last);
-      await field.press('Control+D');
-    }
-    let status = await waitUntilIdle(page);
-    for (let presses = 0; status === null; presses++) {
-      if (presses === 3) throw new Error('still waiting for input after three Ctrl-D');
-      await field.press('Control+D');
-      status = await waitUntilIdle(page);
-    }
-    await compareWithTranscript(page, expected, problems);
-    await compareWithEcho(page, echo, expected, problems);
-    await page.waitForFunction(
-      () => document.getElementById('velmora-transcript').textContent.includes('[Velmora terminato'),
-      null, { timeout: WAIT_MS });
-  });
-}
+const { waitForPrompt, withPage } = require('./page_driver');
 
 // Twenty refused menu choices, each sent one way; the session must show
 // exactly those twenty answers, in order, each after its own prompt.
@@ -190,4 +141,4 @@ function cases(browser) {
   ];
 }
 
-module.exports = { runTranscript, cases, takeScreenshot };
+module.exports = { cases, takeScreenshot };

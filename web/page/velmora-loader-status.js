@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The loader's word to the student: #velmora-status shows the progress until
+// the first prompt, and when a file cannot come, says in Italian what to do
+// instead. A download with no progress for 20 s counts as stalled.
+
+export const MESSAGES = {
+  webassembly: 'Questo browser non esegue WebAssembly, di cui Velmora ha bisogno. ' +
+    'Aggiorna il browser o apri la pagina con un browser recente.',
+  download: 'Non è stato possibile scaricare Velmora. Controlla la connessione a ' +
+    'Internet e riprova.',
+  stalled: 'Il download di Velmora si è fermato da 20 secondi. Controlla la ' +
+    'connessione a Internet e riprova.',
+};
+
+// No progress for this long and the download counts as stalled.
+export const STALL_MS = 20000;
+
+// What went wrong, by kind: a key of MESSAGES, or 'file' (a page opened
+// straight from disk, which index.html's own script explains).
+export class Failure extends Error {
+  constructor(kind, detail) {
+    super(`${MESSAGES[kind] || kind} (${detail})`);
+    this.kind = kind;
+  }
+}
+
+// The status element: its text, its progress bar and its "Riprova".
+export class Status {
+  constructor(element) {
+    this.element = element;
+    // The first failure stays: it says what to do, and no progress replaces it.
+    this.failureShown = false;
+  }
+
+  show(text, { failed = false, fraction = null, retry = false } = {}) {
+    if (this.failureShown) return;
+    this.failureShown = failed;
+    const status = this.element;
+    status.hidden = false;
+    status.classList.toggle('velmora-failed', failed);
+    status.querySelector('.velmora-status-text').textContent = text;
+    const bar = status.querySelector('progress');
+    bar.hidden = failed;
+    if (fraction === null) bar.removeAttribute('value');
+    else bar.value = fraction;
+    status.querySelector('.velmora-retry').hidden = !retry;
+  }
+
+  fail(error) {
+    const kind = error instanceof Failure ? error.kind : 'download';
+    // index.html's own script has said what to do.
+    if (kind === 'file') return;
+    this.show(MESSAGES[kind], { failed: true, retry: kind === 'download' || kind === 'stalled' });
+  }
+
+  hide() {
+    this.element.hidden = true;
+  }
+}
+
+// Bytes received so far over the sizes the server announced; a file without
+// a known size counts once it has arrived.
+export class Progress {
+  constructor(label, status) {
+    this.label = label;
+    this.status = status;
+    this.files = new Map();
+    this.watchdog = null;
+    this.finished = false;
+    this.stalled = new Promise((resolve, reject) => { this.reportStall = reject; });
+    this.stalled.catch(() => {});
+    this.stillMoving();
+  }
+
+  // Rejects `stalled` when nothing arrives for STALL_MS until done().
+  stillMoving() {
+    clearTimeout(this.watchdog);
+    if (this.finished) return;
+    this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label)),
+      STALL_MS);
+  }
+
+  // Files still arriving after this (the terminal's, beside a program
+  // already running) no longer touch the status.
+  done() {
+    clearTimeout(this.watchdog);
+    this.finished = true;
+  }
+
+  expect(name, size) {
+    this.files.set(name, { size, received: 0 });
+  }
+
+  advance(name, bytes) {
+    this.files.get(name).received += bytes;
+    this.stillMoving();
+    this.show();
+  }
+
+  show() {
+    if (this.finished) return;
+    let size = 0;
+    let received = 0;
+    for (const file of this.files.values()) {
+      size += file.size || 0;
+      received += file.size ? Math.min(file.received, file.size) : 0;
+    }
+    const fraction = size > 0 ? received / size : 0;
+    this.status.show(`${this.label}: ${Math.round(fraction * 100)}% ` +
+      `(${Math.round(received / 1000)} di ${Math.round(size / 1000)} kB)`, { fraction });
+  }
+}

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// The worksheet view's wiring, with a stand-in program: the program asked for
+// the address's sheet, its text shown and saved as it is, the clock's seed
+// written into the address, a refusal shown, and the toolbar's link.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { installPage } from './dom.js';
+
+const INDEX = readFileSync(new URL('../../page/index.html', import.meta.url), 'utf8');
+const SHEET = 'Scheda\n1. Somma su 4 bit\n  1 + 2\n\f1. Somma su 4 bit\n  0011\n';
+const bytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+
+let current = null;
+const LOADER = { ready: Promise.resolve(), moduleOptions: () => ({ fromLoader: true }),
+  terminal: () => Promise.reject(new Error('none')), started: () => {} };
+
+let instance = 0;
+async function openSheet(url, { status = 0, written = SHEET, error = '' } = {}) {
+  const window = installPage(url);
+  document.body.innerHTML = /<body>([\s\S]*)<\/body>/.exec(INDEX)[1];
+  window.velmoraLoader = LOADER;
+  current = { programs: [] };
+  globalThis.createVelmora = async (options) => {
+    current.programs.push(options);
+    assert.equal((await options.velmoraPage.read()).length, 0, 'no input');
+    options.velmoraPage.write(bytes(written));
+    if (error) options.printErr(error);
+    options.velmoraPage.finished(status);
+    return {};
+  };
+  instance += 1;
+  await import(`../../page/velmora-sheet.js?sheet=${instance}`);
+  if (window.velmoraSheet) await window.velmoraSheet.ready;
+  return { window, programs: current.programs, link: document.getElementById('velmora-sheet-link') };
+}
+
+test('the sheet the address asks for, shown block by block and saved as it is', async (t) => {
+  const page = await openSheet('https://velmora.test/?scheda=3&seed=5');
+  assert.equal(page.programs.length, 1);
+  assert.deepEqual(page.programs[0].arguments, ['--scheda=3', '--seed=5']);
+  assert.equal(page.programs[0].fromLoader, true);
+  assert.ok(document.documentElement.classList.contains('velmora-sheet-mode'));
+  assert.equal(document.title, 'Velmora — scheda di esercizi (seme 5)');
+  assert.equal(page.window.velmoraSheet.text(), SHEET);
+  assert.equal(page.window.velmoraSheet.shownText(), SHEET);
+  const view = document.getElementById('velmora-sheet');
+  assert.equal(view.parentElement.tagName, 'MAIN');
+  assert.equal(view.hasAttribute('aria-live'), false, 'quiet once shown');
+  assert.match(view.querySelector('.velmora-sheet-seed').textContent,
+    /^Scheda di 3 esercizi con il seme 5:/);
+  assert.equal(page.link.getAttribute('href'), '?scheda=10&seed=5');
+
+  const saved = [];
+  t.mock.method(URL, 'createObjectURL', (blob) => { saved.push(blob); return 'blob:x'; });
+  document.body.addEventListener('click', (event) => {
+    if (event.target.download) {
+      saved.push(event.target.download);
+      event.preventDefault();
+    }
+  });
+  const [, , save, back] = view.querySelector('.velmora-sheet-controls').children;
+  // The address is let go of 10 s later.
+  t.mock.timers.enable({ apis: ['setTimeout'] });
+  save.click();
+  assert.equal(saved[1], 'velmora-scheda-5.txt');
+  assert.deepEqual(new Uint8Array(await saved[0].arrayBuffer()), bytes(SHEET));
+  assert.equal(back.getAttribute('href'), '/');
+});
+
+test('without a seed the clock\'s, written into the address', async (t) => {
+  t.mock.method(Date, 'now', () => 1700000000500);
+  const page = await openSheet('https://velmora.test/?scheda=4');
+  assert.deepEqual(page.programs[0].arguments, ['--scheda=4', '--seed=1700000000']);
+  assert.equal(page.window.location.search, '?scheda=4&seed=1700000000');
+});
+
+test('a sheet the program refuses: its words, or the status', async () => {
+  await openSheet('https://velmora.test/?scheda=99&seed=1', { status: 2, written: '',
+    error: 'velmora: da 1 a 50 esercizi' });
+  const refusal = document.querySelector('#velmora-sheet [role="alert"]');
+  assert.equal(refusal.textContent, 'velmora: da 1 a 50 esercizi');
+  await openSheet('https://velmora.test/?scheda=99&seed=1', { status: 3, written: '' });
+  assert.equal(document.querySelector('#velmora-sheet [role="alert"]').textContent,
+    'La scheda non si può preparare (stato 3).');
+});
+
+test('the tutor\'s page keeps its dialogue, and its link takes the seed along', async () => {
+  const plain = await openSheet('https://velmora.test/');
+  assert.equal(plain.programs.length, 0);
+  assert.equal(document.getElementById('velmora-sheet'), null);
+  assert.equal(plain.link.getAttribute('href'), '?scheda=10');
+  const seeded = await openSheet('https://velmora.test/?seed=8');
+  assert.equal(seeded.link.getAttribute('href'), '?scheda=10&seed=8');
+});
