@@ -56,11 +56,12 @@ set(digests "")
 set(precache "")
 # Every file counts in the content hash, but the icons are not kept: they
 # serve installing the page as an app, which asks for them itself, and a
-# first visit on a slow network need not fetch them.
+# first visit on a slow network need not fetch them. Nor is the report to an
+# LMS: the page registers no worker under an LMS, and no other visit uses it.
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
-  if(NOT name MATCHES "\\.png$")
+  if(NOT name MATCHES "\\.png$" AND NOT name MATCHES "^velmora-lms\\.js")
     string(SUBSTRING ${digest} 0 16 digest)
     string(APPEND precache "\n  ['${name}', '${digest}'],")
   endif()

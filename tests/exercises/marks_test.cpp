@@ -122,4 +122,21 @@ TEST(Marks, NoListenerNoScoreNoChange) {
   EXPECT_EQ(out.str(), runKeepingMarks(kSession, false).output);
 }
 
+// Sessions nest: the inner one's listener hears its marks, and once it is
+// released the outer one's is in force again.
+TEST(Marks, ABindingRestoresTheListenerItReplaced) {
+  KeptMarks outer;
+  KeptMarks inner;
+  const marks::Binding outerBinding(outer);
+  {
+    const marks::Binding innerBinding(inner);
+    marks::raise(Mark{ExerciseKind::kSignChange, 4, "n: 0001 --> -n: ", "1111", "1111", {}, true});
+  }
+  marks::raise(Mark{ExerciseKind::kAddition, 4, "0001 + 0001 =", "0010", "0010", {}, false});
+  ASSERT_EQ(inner.kept.size(), 1U);
+  EXPECT_EQ(inner.kept[0].kind, ExerciseKind::kSignChange);
+  ASSERT_EQ(outer.kept.size(), 1U);
+  EXPECT_EQ(outer.kept[0].kind, ExerciseKind::kAddition);
+}
+
 }  // namespace

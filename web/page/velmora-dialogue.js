@@ -10,8 +10,9 @@ import { announce, showEnd } from './velmora-reading.js';
 export const CLOSING_NOTE = 'Velmora terminato \u2014 premi Invio per ricominciare';
 
 // The session's listener (see velmora-session.js). `closed(time)` is told
-// when the closing note is on screen.
-export function dialogueListener({ reading, terminal, views, announcer, question, closed }) {
+// when the closing note is on screen; `score` (velmora-visit-score.js) of
+// each marked exercise and of the session's end.
+export function dialogueListener({ reading, terminal, views, announcer, question, closed, score }) {
   return {
     output(text) {
       reading.append(text);
@@ -31,7 +32,11 @@ export function dialogueListener({ reading, terminal, views, announcer, question
       if (asked) question.textContent = asked.trim();
       views.showLatest();
     },
+    marked(mark) {
+      score.marked(mark);
+    },
     finished(status, reply, endsWithNewline) {
+      score.ended(status);
       terminal.write(`${endsWithNewline ? '' : '\n'}\x1b[3m[${CLOSING_NOTE}]\x1b[0m\n`);
       if (!endsWithNewline) reading.append('\n');
       reading.note(`[${CLOSING_NOTE}]`);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The report to the school's LMS (SCORM 1.2), when one launched the page:
-// the page's API object is the LMS's, found in a window above the page's
-// frame or in the window that opened it. Each marked exercise becomes an
+// The report to the school's LMS (SCORM 1.2), when one launched the page
+// (velmora-lms-api.js finds its API; the page fetches this module only
+// then, as a file of its own). Each marked exercise becomes an
 // interaction, the score and the counts (so that a student who comes back
 // goes on with the same score), then a commit; the quit entry completes the
 // lesson, passed or failed where the LMS sets a mastery score. An LMS that
@@ -11,51 +11,9 @@
 // on with what it can, and the dialogue never waits for it.
 import { Score } from './velmora-score.js';
 
-// LMSs nest their frames a few levels at most; past this, the search stops.
-const MOST_LEVELS = 10;
 // The data model's longest text for a response or a pattern.
 export const LONGEST_RESPONSE = 255;
 const CUT_MARK = '...';
-
-function apiOf(win) {
-  try {
-    return win.API || null;
-  } catch {
-    return null;  // a window of another origin
-  }
-}
-
-function parentOf(win) {
-  try {
-    return win.parent && win.parent !== win ? win.parent : null;
-  } catch {
-    return null;
-  }
-}
-
-// The API in `win` or one of the windows above it.
-function apiAbove(win) {
-  for (let level = 0; win && level <= MOST_LEVELS; level += 1) {
-    const api = apiOf(win);
-    if (api) return api;
-    win = parentOf(win);
-  }
-  return null;
-}
-
-// The LMS's API object for the page in `win`: first `win` and the windows
-// it is framed in, then the window that opened it and those above that.
-export function findApi(win) {
-  const api = apiAbove(win);
-  if (api) return api;
-  let opener = null;
-  try {
-    opener = win.opener || null;
-  } catch {
-    opener = null;
-  }
-  return opener ? apiAbove(opener) : null;
-}
 
 // A text the data model holds: at most 255 characters, a longer one cut to
 // its first 252 and "...".

@@ -3,6 +3,9 @@
 //
 // The site kept for visits with no network: once the page is up, a service
 // worker keeps a copy of its files, and later visits take them from there.
+// Not in a school's LMS, which serves the course from a folder of its own
+// and whose pages a worker would outlive.
+import { findApi } from './velmora-lms-api.js';
 
 // What this visit fetched, for the service worker's first install: an
 // engine that keeps no HTTP cache (or keeps it apart from the worker's)
@@ -15,18 +18,21 @@ function servedOverHttp() {
   return /^https?:$/.test(location.protocol);
 }
 
+function kept() {
+  return servedOverHttp() && 'serviceWorker' in navigator && !findApi(window);
+}
+
 // Called with each response the loader fetched.
 export function handOver(url, response) {
   // Only on a visit that no service worker serves yet.
-  if (typeof caches !== 'object' || !servedOverHttp() ||
-      !('serviceWorker' in navigator) || navigator.serviceWorker.controller) return;
+  if (typeof caches !== 'object' || !kept() || navigator.serviceWorker.controller) return;
   const copy = response.clone();
   handedOver.push(caches.open(INCOMING).then((cache) => cache.put(url, copy)).catch(() => {}));
 }
 
 // After the first visit, the same files from the browser's own copy.
 export async function keepForOffline() {
-  if (!('serviceWorker' in navigator) || !servedOverHttp()) return;
+  if (!kept()) return;
   await Promise.all(handedOver);
   navigator.serviceWorker.register('service-worker.js').catch((error) => {
     console.warn(`Velmora works online only: ${error.message}`);

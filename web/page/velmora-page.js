@@ -22,6 +22,8 @@ import { Visit } from './velmora-visit.js';
 import { Views } from './velmora-views.js';
 import { dialogueListener } from './velmora-dialogue.js';
 import { testHooks } from './velmora-hooks.js';
+import { VisitScore } from './velmora-visit-score.js';
+import { findApi } from './velmora-lms-api.js';
 
 // Phones and tablets start in the reading view; anyone can switch.
 const READING_FIRST = document.documentElement.dataset.readingFirst;
@@ -51,11 +53,25 @@ const views = new Views(page, {
   terminalOpened: () => { if (visit.session) visit.session.promptShown(); },
 }, window.matchMedia(READING_FIRST).matches ? 'reading' : 'terminal');
 
+const score = new VisitScore(element('velmora-score'));
+// A school's LMS that launched the page gets each mark; its report is a
+// file of its own, fetched only then. Whatever the LMS does, the dialogue
+// goes on.
+const lms = findApi(window);
+if (lms) {
+  import(new URL('velmora-lms.js', document.baseURI).href).then(({ LmsReport }) => {
+    const report = new LmsReport(lms);
+    if (report.start()) score.connect(report);
+  }).catch(() => {});
+  window.addEventListener('pagehide', () => score.left());
+}
+
 const listener = dialogueListener({
   reading, terminal, views,
   announcer: element('velmora-announcer'),
   question: element('velmora-question'),
   closed: (time) => visit.closed(time),
+  score,
 });
 
 function runProgram(session) {

@@ -30,6 +30,7 @@ function linesOf(bytes) {
 //   echo(text)        the program first read from a line, shown whole
 //   waiting(reply)    the program waits; reply is its output since the last wait
 //   finished(status, reply, endsWithNewline)
+//   marked(mark)      the program marked an exercise (see src/web/web_main.cpp)
 //   promptVisible()   whether the latest prompt is on screen (for the timings)
 export class Session {
   constructor(listener) {
@@ -110,6 +111,11 @@ export class Session {
     this.reply += text;
     this.endsWithNewline = text.endsWith('\n');
     this.listener.output(text);
+  }
+
+  // Module.velmoraPage.marked: one exercise, as the dialogue marked it.
+  marked(mark) {
+    this.listener.marked(mark);
   }
 
   finished(status) {

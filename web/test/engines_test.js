@@ -13,7 +13,8 @@
 // a first visit that asks for no file twice and fetches nothing it does not
 // use, after which the page works with the server gone; and the lesson's
 // checks (lesson_test.js): the reply in view, the visit's download, leaving,
-// the failures, small screens and every state accessible. Any page error,
+// the failures, small screens and every state accessible; and the page as a
+// SCORM package in a stand-in LMS (scorm_test.js). Any page error,
 // console error or request to another host fails the check it happened in.
 //
 //   node web/test/engines_test.js --engine chromium|firefox|webkit [--site DIR]
@@ -33,6 +34,7 @@ const {
 const { echoOracle, compareWithEcho } = require('./session_download_test');
 const { runChecks } = require('./checks');
 const lesson = require('./lesson_test');
+const { scormCases } = require('./scorm_test');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 // The exercises reseed from the clock; a pinned clock makes their draws repeatable.
@@ -296,6 +298,8 @@ async function main() {
   if (fs.existsSync(velmora)) cases.push([`${engineName}.seed`, () => checkSeed(engine, base, velmora)]);
   const serve = (route) => serveFolder(site, { inject, route });
   cases.push(...lesson.cases(engine, { base, serve }, echo, notes));
+  const scorm = await scormCases(engine, site, { inject });
+  cases.push(...scorm.cases.map(([name, check]) => [`${engineName}.${name}`, check]));
 
   const only = option('--only', '');
   const chosen = cases.filter(([name]) => name.includes(only));
@@ -307,6 +311,7 @@ async function main() {
   } finally {
     await engine.close();
     server.close();
+    await scorm.close();
   }
   for (const note of new Set(notes)) console.log(`${engineName}: ${note}`);
   for (const [device, bytes] of Object.entries(figures)) {

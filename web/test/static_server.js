@@ -20,12 +20,15 @@ const TYPES = {
 // `inject`, when given, is a script put first in every page's <head>: for
 // engines whose driver cannot run one before the page's own.
 //
+// `genericTypes` sends .wasm and .gz files as application/octet-stream, as
+// the file servers of some LMSs do.
+//
 // `route`, when given, makes the failures a page must explain, in every
 // engine alike: route(name) is awaited for each file asked for (so it can
 // delay it) and answers 'hold' (the answer never comes: a stalled
 // download), an HTTP status to answer with instead of the file, or nothing
 // (the file as usual).
-function serveFolder(root, { inject = '', route = null } = {}) {
+function serveFolder(root, { inject = '', route = null, genericTypes = false } = {}) {
   const server = http.createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     const relative = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
@@ -40,7 +43,8 @@ function serveFolder(root, { inject = '', route = null } = {}) {
       response.writeHead(404).end();
       return;
     }
-    const type = TYPES[path.extname(file)] || 'application/octet-stream';
+    const generic = genericTypes && /\.(wasm|gz)$/.test(file);
+    const type = (!generic && TYPES[path.extname(file)]) || 'application/octet-stream';
     response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
     if (inject && type.startsWith('text/html')) {
       response.end(fs.readFileSync(file, 'utf8').replace('<head>', `<head><script>${inject}</script>`));

@@ -20,6 +20,7 @@ function listener({ view = 'terminal', open = true } = {}) {
       ((...args) => log.push([`${name}.${method}`, ...args])),
   });
   const closed = [];
+  const scored = [];
   const views = { current: view, showLatest: () => log.push(['views.showLatest']) };
   const scrolled = [];
   window.scrollTo = (x, y) => scrolled.push(y);
@@ -34,7 +35,9 @@ function listener({ view = 'terminal', open = true } = {}) {
       announcer: document.getElementById('announcer'),
       question: document.getElementById('question'),
       closed: (time) => closed.push(time),
+      score: { marked: (mark) => scored.push(mark), ended: (status) => scored.push(status) },
     }),
+    scored,
   };
 }
 
@@ -99,8 +102,18 @@ test('the end: the closing note in both views, announced, its time told, the end
     assert.equal(state.announcer.textContent, `Arrivederci\n${CLOSING_NOTE}`, name);
     assert.deepEqual(state.closed, [1234], name);
     assert.equal(state.scrolled.length, view === 'reading' ? 1 : 0, name);
+    assert.deepEqual(state.scored, [0], `${name}: the score is told how the session ended`);
   }
   assert.equal(CLOSING_NOTE, 'Velmora terminato \u2014 premi Invio per ricominciare');
+});
+
+test('a marked exercise goes to the score alone, never into the views', () => {
+  const state = listener();
+  const mark = { kind: 3, width: 4, answer: '1001', success: true };
+  state.listener.marked(mark);
+  assert.deepEqual(state.scored, [mark]);
+  assert.deepEqual(state.log, []);
+  assert.equal(state.announcer.textContent, '');
 });
 
 test('the prompt is on screen in the reading view, or in an open terminal', () => {

@@ -7,8 +7,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  LmsReport, findApi, finalStatus, fitted, masteryOf, patternOf, responseOf, timespan,
+  LmsReport, finalStatus, fitted, masteryOf, patternOf, responseOf, timespan,
 } from '../../page/velmora-lms.js';
+import { findApi } from '../../page/velmora-lms-api.js';
 import { Score } from '../../page/velmora-score.js';
 
 // A window `depth` frames below the top one, whose API (if any) is at

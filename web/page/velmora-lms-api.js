@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// Whether a school's LMS launched the page: its SCORM 1.2 API object, looked
+// for as the run-time has a course look for it, in the page's window and the
+// windows it is framed in, then in the window that opened it and those above
+// that. Small, so that every visit can ask; the report itself
+// (velmora-lms.js) comes only when the answer is yes.
+
+// LMSs nest their frames a few levels at most; past this, the search stops.
+const MOST_LEVELS = 10;
+
+function apiOf(win) {
+  try {
+    return win.API || null;
+  } catch {
+    return null;  // a window of another origin
+  }
+}
+
+function parentOf(win) {
+  try {
+    return win.parent && win.parent !== win ? win.parent : null;
+  } catch {
+    return null;
+  }
+}
+
+// The API in `win` or one of the windows above it.
+function apiAbove(win) {
+  for (let level = 0; win && level <= MOST_LEVELS; level += 1) {
+    const api = apiOf(win);
+    if (api) return api;
+    win = parentOf(win);
+  }
+  return null;
+}
+
+// The LMS's API object for the page in `win`: first `win` and the windows
+// it is framed in, then the window that opened it and those above that.
+export function findApi(win) {
+  const api = apiAbove(win);
+  if (api) return api;
+  let opener = null;
+  try {
+    opener = win.opener || null;
+  } catch {
+    opener = null;
+  }
+  return opener ? apiAbove(opener) : null;
+}
