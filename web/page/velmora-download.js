@@ -8,6 +8,7 @@
 // Each byte as the ISO 8859-1 character it stands for.
 export function latin1(bytes) {
   let text = '';
+  // Stryker disable next-line EqualityOperator: one more turn at the end adds an empty chunk, nothing
   for (let i = 0; i < bytes.length; i += 8192) {
     text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
   }

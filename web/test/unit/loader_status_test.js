@@ -44,6 +44,17 @@ test('progress shows; a failure says what to do and stays', () => {
   assert.equal(shown().hidden, true);
 });
 
+test('each failure says what to do, in full', () => {
+  assert.deepEqual(MESSAGES, {
+    webassembly: 'Questo browser non esegue WebAssembly, di cui Velmora ha bisogno. ' +
+      'Aggiorna il browser o apri la pagina con un browser recente.',
+    download: 'Non è stato possibile scaricare Velmora. Controlla la connessione a ' +
+      'Internet e riprova.',
+    stalled: 'Il download di Velmora si è fermato da 20 secondi. Controlla la ' +
+      'connessione a Internet e riprova.',
+  });
+});
+
 test('each failure\'s message, and "Riprova" where trying again may help', () => {
   const cases = [
     // [error, message shown (null: none), retry]

@@ -51,6 +51,7 @@ test('each line joins the session where the program first reads it', async () =>
     [['12', ''], '> 12\n> fine\n'],
     [['', ''], '> fine\n'],
     [['\n', ''], '> \n> fine\n'],
+    [['\n2\n\n', ''], '> \n> 2\n> \n> fine\n'],
     [['\xe8\n', ''], '> \xe8\n> fine\n'],
   ];
   for (const [handed, session] of cases) {
