@@ -19,8 +19,8 @@
 // console program would exit with.
 EM_JS(void, velmora_finished, (int status), { Module.velmoraPage.finished(status); });
 
-// Tells the page of one marked exercise; `kind` counts in the order of the
-// exercise menus, and the overflow texts are null when no reply was asked.
+// Tells the page of one marked exercise; `kind` is ExerciseKind's number, and
+// the overflow texts are null when no reply was asked.
 // clang-format off
 EM_JS(void, velmora_marked,
       (int kind, int width, const char* question, const char* answer, const char* expected,

@@ -6,7 +6,8 @@
 // from the program's marks, never from the dialogue's text, and it can be
 // carried in a short text (the LMS keeps it between attempts).
 
-// The kinds, in the order of the program's exercise menus.
+// The kinds, numbered as the program numbers them (ExerciseKind in
+// src/exercises/marks.h): the conversions, the sign change, the operations.
 export const KINDS = ['decimal-to-ca2', 'ca2-to-decimal', 'sign-change', 'addition', 'subtraction'];
 
 export class Score {

@@ -18,7 +18,7 @@ export class VisitScore {
   }
 
   // One marked exercise, as the program tells it (its kind a number in the
-  // order of the exercise menus).
+  // order of KINDS).
   marked(mark) {
     const named = { ...mark, kind: KINDS[mark.kind] };
     if (this.report) {
