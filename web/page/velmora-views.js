@@ -9,7 +9,7 @@
 // where it fits again, the terminal comes back. The student's switch wins.
 import { viewFor } from './velmora-type.js';
 
-const FIT_NOTICES = {
+export const FIT_NOTICES = {
   zoom: 'Con questo ingrandimento le righe non stanno nel terminale: ' +
     'la pagina mostra la vista di lettura.',
   width: 'Con questa larghezza le righe non stanno nel terminale: ' +
@@ -33,7 +33,8 @@ export class Views {
     this.current = first;
     // A window too narrow for the longest line opens in the reading view for
     // the fit's sake (a touch screen's is its own), so widening it brings the
-    // terminal.
+    // terminal; index.html says why before the first paint, so nothing moves
+    // when this module takes over.
     this.readingForFit = first === 'reading' && !touch();  // the reading view shown because lines did not fit
     this.terminalChosen = false;  // the terminal chosen where lines do not fit
     this.terminalReady = null;

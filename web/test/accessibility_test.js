@@ -42,9 +42,11 @@ async function accessibleTexts(page) {
 // added or text changed), however many changes one task makes.
 function recordAnnouncements(page) {
   return page.evaluate(() => {
-    // The page's loading message is a status too, hidden once the program runs.
+    // The page's loading message is a status too, hidden once the program
+    // runs; the score is one of its own, which changes only with an exercise.
     const region = Array.from(document.querySelectorAll(
-      '[aria-live="polite"], [role="log"], [role="status"]')).find((r) => !r.closest('[hidden]'));
+      '[aria-live="polite"], [role="log"], [role="status"]'))
+      .find((r) => !r.closest('[hidden]') && r.id !== 'velmora-score');
     window.announced = [];
     new MutationObserver((records) => {
       for (const record of records) {

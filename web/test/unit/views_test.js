@@ -211,6 +211,17 @@ test('a window opened too narrow widens into the terminal; a touch screen keeps 
   }
 });
 
+test('index.html says why a narrow window opens in the reading view, in the page\'s words', async () => {
+  const { FIT_NOTICES } = await import('../../page/velmora-views.js');
+  const html = await import('node:fs').then((fs) => fs.readFileSync(
+    new URL('../../page/index.html', import.meta.url), 'utf8'));
+  const said = /notice\.textContent = ('[^']*' \+\s*'[^']*');/.exec(html);
+  assert.ok(said, 'index.html sets the notice');
+  assert.equal(said[1].split(/'\s*\+\s*'/).join('').replace(/^'|'$/g, ''), FIT_NOTICES.width);
+  assert.match(html, /matchMedia\('\(max-width: 889px\)'\)/);
+  assert.match(html, /data-reading-first="\(max-width: 889px\), \(pointer: coarse\)"/);
+});
+
 test('a terminal the student chose where lines do not fit stays, and the page says so', async () => {
   const { views: shown, page } = views({ first: 'reading', width: 683 });
   await shown.show('reading');
