@@ -4,7 +4,7 @@
 // Runs sessions through the browser edition's own velmora.js and velmora.wasm
 // in Node, with no browser: each session is a fresh instance made by
 // createVelmora(), given the same Module.velmoraPage interface the page gives
-// (read, write, finished), fed its input one line at a time as the page's
+// (read, write, marked, finished), fed its input one line at a time as the page's
 // line discipline hands it over, and ended by an empty read, as Ctrl-D does.
 //
 //   node web_runner.js SITE_DIR SESSIONS.json RESULTS.json
@@ -59,6 +59,9 @@ function run(session) {
       write(bytes) {
         written.push(Buffer.from(bytes));
       },
+      // The page keeps its score from these; the editions are compared by
+      // their output, where --punteggio prints the same score.
+      marked() {},
       finished(status) {
         resolve({ status, output: Buffer.concat(written).toString('base64') });
       },
