@@ -43,12 +43,15 @@ foreach(layer language number io console screens exercises dialogue web top)
       string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
       layer_of(${header} ${folder} ${layer} target)
       if(NOT target IN_LIST allowed_${layer})
-        list(APPEND violations "${file}: ${line}")
+        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+        list(APPEND violations "  ${name}: ${line}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 
+# Each line indented, so that CMake prints it as it stands instead of wrapping
+# it at a blank when the tree's path is long.
 if(violations)
   list(JOIN violations "\n" report)
   message(FATAL_ERROR "includes that point up a layer:\n${report}")
