@@ -7,6 +7,12 @@
 // mutant that no test kills fails the run, unless the line above it explains
 // it (`// Stryker disable next-line MUTATOR: why`).
 import { readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+
+// view_rule_test.js checks the longest line against the transcripts, which
+// are outside the copy of web/ that Stryker runs the tests in; the test
+// runners inherit this.
+process.env.VELMORA_PROJECT_ROOT = fileURLToPath(new URL('..', import.meta.url));
 
 // docs_test.js reads docs/, which is not in Stryker's copy of web/.
 const unitTests = readdirSync(new URL('test/unit/', import.meta.url))

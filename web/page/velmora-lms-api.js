@@ -13,6 +13,7 @@ const MOST_LEVELS = 10;
 function apiOf(win) {
   try {
     return win.API || null;
+    // Stryker disable next-line BlockStatement: without it the answer is undefined, which the search takes as no API
   } catch {
     return null;  // a window of another origin
   }
@@ -21,6 +22,7 @@ function apiOf(win) {
 function parentOf(win) {
   try {
     return win.parent && win.parent !== win ? win.parent : null;
+    // Stryker disable next-line BlockStatement: without it the answer is undefined, which ends the search as null does
   } catch {
     return null;
   }
@@ -45,7 +47,7 @@ export function findApi(win) {
   try {
     opener = win.opener || null;
   } catch {
-    opener = null;
+    // An opener of another origin: none to ask.
   }
   return opener ? apiAbove(opener) : null;
 }

@@ -125,6 +125,7 @@ export class LmsReport {
   call(name, ...args) {
     try {
       return String(this.api[name](...args)) === 'true';
+      // Stryker disable next-line BlockStatement: without it the answer is undefined, which every caller takes as false
     } catch {
       return false;
     }

@@ -48,6 +48,7 @@ export class Score {
   // The score a text from serialize() carries; an empty score for anything else.
   static parse(text) {
     const score = new Score();
+    // Stryker disable next-line ArrayDeclaration: any list but one of five parts is refused alike
     const parts = typeof text === 'string' ? text.trim().split(' ') : [];
     if (parts.length !== KINDS.length) return score;
     const counts = parts.map((part) => /^(\d{1,6})\/(\d{1,6})$/.exec(part));

@@ -48,6 +48,23 @@ test('a window of another origin on the way up is passed over', () => {
   assert.equal(findApi(page), api);
 });
 
+test('each window is asked once, the top one too', () => {
+  const asked = [];
+  const windowNamed = (name) => new Proxy({}, {
+    get(target, property) {
+      if (property === 'API') asked.push(name);
+      return target[property];
+    },
+    set(target, property, value) { target[property] = value; return true; },
+  });
+  const top = windowNamed('top');
+  top.parent = top;
+  const frame = windowNamed('frame');
+  frame.parent = top;
+  assert.equal(findApi(frame), null);
+  assert.deepEqual(asked, ['frame', 'top']);
+});
+
 test('then the window that opened the page, and those above it', () => {
   const api = { name: 'the LMS' };
   const lms = { API: api };
@@ -83,7 +100,8 @@ test('time spans are HH:MM:SS.SS', () => {
 
 test('the mastery score is a number from 0 to 100, or none', () => {
   for (const [text, mastery] of [['', null], ['80', 80], ['80.5', 80.5], [' 60 ', 60], ['0', 0],
-    ['100', 100], ['101', null], ['-5', null], ['abc', null], ['8O', null]]) {
+    ['100', 100], ['101', null], ['-5', null], ['abc', null], ['8O', null], ['66.67', 66.67],
+    ['1e1', null], ['0x10', null], ['5 5', null]]) {
     assert.equal(masteryOf(text), mastery, JSON.stringify(text));
   }
 });
@@ -178,6 +196,37 @@ test('each exercise is an interaction, the score and the counts, then a commit',
   assert.equal(lms.values['cmi.core.exit'], '');
   assert.equal(lms.named('LMSFinish').length, 1);
   assert.equal(lms.values['cmi.interactions.2.id'], undefined);
+  assert.equal(lms.named('LMSCommit').length, 4, 'the quit entry commits');
+  for (const name of ['LMSInitialize', 'LMSCommit', 'LMSFinish']) {
+    assert.ok(lms.named(name).every((call) => call.length === 2 && call[1] === ''),
+      `${name} takes the empty string, and only that`);
+  }
+});
+
+test('leaving writes the whole time spent, past the last exercise', () => {
+  let clock = 5000;
+  const lms = fakeLms();
+  const report = new LmsReport(lms.api, () => clock);
+  report.start();
+  clock += 1000;
+  report.mark(wrongAddition);
+  clock += 3601250;
+  report.finish();
+  assert.equal(lms.values['cmi.core.session_time'], '01:00:02.25');
+  const unclocked = fakeLms();
+  const byDate = new LmsReport(unclocked.api);
+  byDate.start();
+  byDate.finish();
+  assert.match(unclocked.values['cmi.core.session_time'], /^00:00:0\d\.\d\d$/, 'the clock by default');
+});
+
+test('a value the LMS does not have, or will not give, is the empty text', () => {
+  for (const [given, read] of [[null, ''], [undefined, ''], [0, '0'], ['resume', 'resume']]) {
+    const api = { LMSGetValue: () => given };
+    assert.equal(new LmsReport(api, () => 0).get('cmi.core.entry'), read, String(given));
+  }
+  const throwing = { LMSGetValue: () => { throw new Error('not initialized'); } };
+  assert.equal(new LmsReport(throwing, () => 0).get('cmi.core.entry'), '');
 });
 
 test('a student who comes back goes on with the same score and numbering', () => {

@@ -12,7 +12,10 @@ import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { columns, longestFixedLine } from '../longest_line.js';
 
-const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+// Stryker runs this file from a copy of web/ alone: its configuration says
+// where the project's transcripts are.
+const ROOT = process.env.VELMORA_PROJECT_ROOT ||
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 // DejaVu Sans Mono's advance (1233 of 2048 units), the page's first font.
 const DEJAVU = 1233 / 2048;
 const SMALLEST_FONT = 13;
