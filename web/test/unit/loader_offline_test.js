@@ -3,15 +3,17 @@
 //
 // The copy for visits with no network: what the first visit fetched is handed
 // to the service worker's cache only while no worker serves the page, and the
-// worker is registered over HTTP(S) once those copies are in.
+// worker is registered over HTTP(S) once those copies are in, never in a
+// school's LMS.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { installPage } from './dom.js';
 
 let instance = 0;
 // The module as a page at `url` with these browser features sees it.
-async function offline(url, { worker = true, controller = null, cachesThere = true } = {}) {
-  installPage(url);
+async function offline(url, { worker = true, controller = null, cachesThere = true, lms = false } = {}) {
+  const window = installPage(url);
+  if (lms) window.API = { LMSInitialize: () => 'true' };
   const log = [];
   const stored = [];
   if (worker) {
@@ -47,6 +49,8 @@ test('nothing is handed over where a worker serves already, or cannot', async ()
     ['https://velmora.test/', { cachesThere: false }, true],
     ['https://velmora.test/', { worker: false }, false],
     ['file:///home/velmora/index.html', {}, false],
+    // A school's LMS serves the course from a folder of its own.
+    ['https://lms.scuola.test/corso/index.html', { lms: true }, false],
   ];
   for (const [url, features, registers] of cases) {
     const { module, log, stored } = await offline(url, features);

@@ -4,7 +4,9 @@
 // The terminal view's rules that need no xterm.js: which keys are the
 // browser's, what of the keyboard's data reaches the line discipline, and
 // what is written before the terminal's files came (held, then shown at
-// once when it opens, through a stand-in xterm.js and xterm-pty).
+// once when it opens, through a stand-in xterm.js and xterm-pty); and, on a
+// stand-in buffer, the cursor's line rewrapped on a resize, the screen's
+// text and the scroll to the latest reply.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { installPage } from './dom.js';
@@ -96,4 +98,138 @@ test('written before the files came: held, then shown at once; reset forgets it'
   seen.data('\x1b[A');
   seen.data('7\r');
   assert.deepEqual(heard, ['7\r'], 'the filter between keyboard and line discipline');
+});
+
+// A terminal `cols` wide whose buffer holds `rows` (each { text, wrapped },
+// `wrapped` when the terminal wrapped the row above into it), the cursor at
+// (`x`, `y`) in the buffer, `height` rows on screen from `top`. Writes run
+// their callbacks at once and are noted; the fit add-on proposes `proposed`
+// columns.
+function buffered({ cols = 80, rows, x, y, height = 24, top = 0, proposed = cols, fontSize = 16 }) {
+  const seen = { written: [], fitted: 0, scrolled: [], frames: [] };
+  const line = (row) => row && {
+    isWrapped: row.wrapped,
+    length: seen.term.cols,
+    getCell: (at) => ({ getChars: () => row.text[at] || '' }),
+    translateToString: (trim) => (trim ? row.text.trimEnd() : row.text.padEnd(seen.term.cols)),
+  };
+  const buffer = { baseY: 0, cursorY: y, cursorX: x, viewportY: top, getLine: (at) => line(rows[at]) };
+  seen.term = {
+    cols, rows: height, options: { fontSize }, buffer: { active: buffer },
+    write: (data, callback) => { seen.written.push(data); if (callback) callback(); },
+    scrollToLine: (at) => seen.scrolled.push(at),
+    scrollToBottom: () => seen.scrolled.push('bottom'),
+  };
+  const view = new TerminalView(document.body, { sizeFor: () => 16, shown: () => true,
+    onLine: () => {} });
+  view.term = seen.term;
+  view.fitAddon = {
+    proposeDimensions: () => ({ cols: proposed }),
+    fit: () => { seen.fitted += 1; seen.term.cols = proposed; },
+  };
+  globalThis.requestAnimationFrame = (callback) => seen.frames.push(callback);
+  return { view, seen };
+}
+
+const text = (length) => 'x'.repeat(length);
+
+test('a resize rewraps the cursor\'s line and puts the cursor back in the same place in it', () => {
+  const cases = [
+    // [line's length, cursor's offset in it, columns, new columns, what is written]
+    // Unwrapped and still fitting, or no change: the terminal alone.
+    [8, 8, 80, 40, []],
+    [40, 40, 80, 40, []],
+    [100, 100, 120, 120, []],
+    // Wrapped, or too long for the new width: a row down, rewrapped, back.
+    [41, 41, 80, 40, ['\r\n', '\x1b[1A\x1b[2G']],
+    [100, 100, 120, 60, ['\r\n', '\x1b[1A\x1b[41G']],
+    [100, 100, 80, 120, ['\r\n', '\x1b[1A\x1b[101G']],
+    [130, 10, 140, 60, ['\r\n', '\x1b[3A\x1b[11G']],
+    [120, 120, 150, 60, ['\r\n', '\x1b[1G']],
+  ];
+  for (const [length, offset, cols, proposed, written] of cases) {
+    // The line from row 2, after two rows of other output.
+    const rows = [{ text: 'a', wrapped: false }, { text: 'b', wrapped: false }];
+    for (let at = 0; at < Math.max(1, Math.ceil(length / cols)); at += 1) {
+      rows.push({ text: text(length).slice(at * cols, (at + 1) * cols), wrapped: at > 0 });
+    }
+    const row = 2 + Math.floor(offset / cols);
+    const { view, seen } = buffered({ cols, rows, x: offset % cols, y: row, proposed });
+    view.fit();
+    const name = `${length} long, at ${offset}, ${cols} to ${proposed} columns`;
+    assert.deepEqual(seen.written.filter((data) => data !== ''), written, name);
+    assert.ok(seen.fitted > 0, name);
+    assert.equal(seen.term.cols, proposed, name);
+    assert.equal(view.resizing, false, name);
+  }
+});
+
+test('a new type size waits a frame before the fit; a hidden terminal or no size does nothing', () => {
+  const rows = [{ text: text(100), wrapped: false }];
+  const resized = buffered({ rows, x: 100, y: 0, cols: 120, proposed: 60, fontSize: 13 });
+  resized.view.fit();
+  assert.equal(resized.seen.term.options.fontSize, 16);
+  assert.deepEqual([resized.seen.fitted, resized.seen.written], [0, []], 'not before the frame');
+  resized.seen.frames.shift()();
+  assert.ok(resized.seen.fitted > 0);
+
+  const hidden = buffered({ rows, x: 100, y: 0, cols: 120, proposed: 60 });
+  hidden.view.shown = () => false;
+  hidden.view.fit();
+  const unmeasured = buffered({ rows, x: 100, y: 0, cols: 120, proposed: NaN });
+  unmeasured.view.fit();
+  const none = buffered({ rows, x: 100, y: 0, cols: 120 });
+  none.view.fitAddon.proposeDimensions = () => undefined;
+  none.view.fit();
+  const busy = buffered({ rows, x: 100, y: 0, cols: 120, proposed: 60 });
+  busy.view.resizing = true;
+  busy.view.fit();
+  for (const { seen } of [hidden, unmeasured, none, busy]) {
+    assert.deepEqual([seen.fitted, seen.written], [0, []]);
+  }
+  assert.equal(new TerminalView(document.body, { sizeFor: () => 16, shown: () => true }).fit(),
+    undefined, 'nothing to fit before it opens');
+});
+
+test('the screen: the rows in view, a wrapped row joined to the next', () => {
+  const rows = [
+    { text: 'prima', wrapped: false },
+    { text: 'Numero? 12345', wrapped: false }, { text: '678', wrapped: true },
+    { text: 'Ciao', wrapped: false }, { text: '', wrapped: false }, { text: '', wrapped: false },
+  ];
+  const cases = [
+    // [first row in view, rows in view, screen]
+    [1, 5, 'Numero? 12345678\nCiao'],
+    [0, 2, 'prima\nNumero? 12345'],
+    [0, 3, 'prima\nNumero? 12345678'],
+    [2, 1, '678'],
+    [3, 4, 'Ciao'],
+  ];
+  for (const [top, height, screen] of cases) {
+    const { view } = buffered({ cols: 13, rows, x: 0, y: 3, top, height });
+    assert.equal(view.screen(), screen, `${height} rows from ${top}`);
+  }
+  const { view } = buffered({ cols: 13, rows, x: 0, y: 3, top: 4, height: 4 });
+  assert.equal(view.screen(), '', 'rows past the buffer are empty');
+});
+
+test('the reply\'s first row at the top when it is taller than the terminal, else the prompt', () => {
+  const cases = [
+    // [reply's first row, the cursor's row, rows on screen, scrolled to]
+    [null, 50, 24, 'bottom'],
+    [10, 33, 24, 'bottom'],
+    [10, 34, 24, 10],
+    [10, 60, 24, 10],
+  ];
+  for (const [reply, cursor, height, scrolled] of cases) {
+    const rows = Array.from({ length: cursor + 1 }, () => ({ text: '', wrapped: false }));
+    const { view, seen } = buffered({ rows, x: 0, y: reply ?? 0, height });
+    if (reply !== null) view.markReply();
+    seen.term.buffer.active.cursorY = cursor;
+    view.showLatest();
+    assert.deepEqual(seen.scrolled, [scrolled], `${reply} to ${cursor} in ${height}`);
+    view.showEnd();
+    assert.deepEqual(seen.scrolled, [scrolled, 'bottom']);
+    assert.equal(view.replyRow, null, 'the end forgets the reply');
+  }
 });

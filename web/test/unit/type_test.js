@@ -25,7 +25,9 @@ test('the type size: 60% of the filling size and 40% of 13 px, from 13 to 28 px'
   const cases = [
     // [width in CSS px, size in px]
     [0, 13], [320, 13], [870.6, 13], [871, 13], [880, 13.1], [1000, 14.2],
-    [1280, 16.8], [1366, 17.6], [1500, 18.9], [2450, 27.8], [2475.6, 28], [4000, 28],
+    [1280, 16.8], [1366, 17.6],
+    // Each side of a rounding, a pixel from it: the padding is 36 px.
+    [1089.5, 15], [1090.4, 15.1], [1500, 18.9], [2450, 27.8], [2475.6, 28], [4000, 28],
   ];
   for (const [width, size] of cases) assert.equal(type.fontSizeFor(width), size, `${width} px`);
 });
@@ -79,6 +81,8 @@ test('WebKit\'s zoom: the window over the viewport, when width and height agree'
     [{ outerWidth: 1000, innerWidth: 1000, outerHeight: 600, innerHeight: 520 }, 1],
     [{ innerWidth: 1255, innerHeight: 706 }, 1],
     [{ innerWidth: 1240, innerHeight: 697 }, 1280 / 1240],
+    // 2% larger both ways is still the browser's rounding.
+    [{ outerWidth: 1020, innerWidth: 1000, outerHeight: 794, innerHeight: 700 }, 1],
     [{ innerWidth: 1600, innerHeight: 900 }, 1],
     [{ innerWidth: 640, innerHeight: 400 }, 1],
     [{ outerWidth: 0, outerHeight: 0 }, 1],
