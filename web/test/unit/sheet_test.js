@@ -70,6 +70,66 @@ test('the sheet the address asks for, shown block by block and saved as it is', 
   assert.equal(back.getAttribute('href'), '/');
 });
 
+test('the sheet\'s controls: print, save, back; its halves named; a heading for screen readers', async () => {
+  await openSheet('https://velmora.test/corso/?scheda=2&seed=9');
+  const view = document.getElementById('velmora-sheet');
+  const heading = view.querySelector('h2');
+  assert.equal(heading.textContent, 'Scheda di esercizi');
+  assert.equal(heading.className, 'visually-hidden');
+  const bar = view.querySelector('.velmora-sheet-controls');
+  const [note, print, save, back] = bar.children;
+  assert.equal(note.className, 'velmora-sheet-seed');
+  assert.deepEqual([print, save, back].map((control) => [control.tagName, control.className,
+    control.textContent, control.getAttribute('type')]), [
+    ['BUTTON', 'velmora-sheet-button', 'Stampa', 'button'],
+    ['BUTTON', 'velmora-sheet-button', 'Scarica il testo', 'button'],
+    ['A', 'velmora-sheet-button', 'Torna al tutor', null],
+  ]);
+  assert.equal(back.getAttribute('href'), '/corso/');
+  assert.deepEqual(Array.from(view.querySelectorAll('section'), (part) => part.getAttribute('aria-label')),
+    ['Esercizi', 'Soluzioni']);
+  let printed = 0;
+  window.print = () => { printed += 1; };
+  print.click();
+  assert.equal(printed, 1);
+});
+
+test('until the program answers, the view says the sheet is being made, politely', async () => {
+  let finish = null;
+  const window = installPage('https://velmora.test/?scheda=1&seed=2');
+  document.body.innerHTML = /<body>([\s\S]*)<\/body>/.exec(INDEX)[1];
+  window.velmoraLoader = LOADER;
+  globalThis.createVelmora = async (options) => {
+    finish = () => options.velmoraPage.finished(0);
+    return {};
+  };
+  instance += 1;
+  await import(`../../page/velmora-sheet.js?sheet=${instance}`);
+  await new Promise((resolve) => setTimeout(resolve, 5));
+  const view = document.getElementById('velmora-sheet');
+  assert.equal(view.textContent, 'Preparazione della scheda…');
+  assert.equal(view.getAttribute('aria-live'), 'polite');
+  assert.equal(window.velmoraSheet.text(), null);
+  finish();
+  await window.velmoraSheet.ready;
+  assert.equal(view.hasAttribute('aria-live'), false);
+  assert.equal(window.velmoraSheet.text(), '');
+});
+
+test('a page still loading opens the sheet once its document is parsed', async () => {
+  const window = installPage('https://velmora.test/?scheda=1&seed=2');
+  document.body.innerHTML = /<body>([\s\S]*)<\/body>/.exec(INDEX)[1];
+  window.velmoraLoader = LOADER;
+  Object.defineProperty(document, 'readyState', { value: 'loading', configurable: true });
+  const programs = [];
+  globalThis.createVelmora = async (options) => { programs.push(options); return {}; };
+  instance += 1;
+  await import(`../../page/velmora-sheet.js?sheet=${instance}`);
+  assert.equal(document.getElementById('velmora-sheet'), null);
+  document.dispatchEvent(new Event('DOMContentLoaded'));
+  assert.notEqual(document.getElementById('velmora-sheet'), null);
+});
+
 test('without a seed the clock\'s, written into the address', async (t) => {
   t.mock.method(Date, 'now', () => 1700000000500);
   const page = await openSheet('https://velmora.test/?scheda=4');
