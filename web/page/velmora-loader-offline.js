@@ -12,9 +12,11 @@ import { findApi } from './velmora-lms-api.js';
 // would otherwise download every file again. The worker checks each
 // file's digest before it keeps it, and deletes this cache once active.
 const INCOMING = `velmora ${new URL('./', location.href).href} incoming`;
+// Stryker disable next-line ArrayDeclaration: a value that is no promise is waited for as settled
 const handedOver = [];
 
 function servedOverHttp() {
+  // Stryker disable next-line Regex: a protocol is a whole scheme and its colon, and none but these ends or starts so
   return /^https?:$/.test(location.protocol);
 }
 

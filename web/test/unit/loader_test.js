@@ -53,6 +53,9 @@ async function openLoader(t, { url = 'https://velmora.test/', phone = false,
 test('the program, the page\'s script and, on a desktop, the terminal\'s files', async (t) => {
   const page = await openLoader(t);
   await page.loader.ready;
+  await settle();
+  assert.deepEqual(page.fetched.slice().sort(), FILES.map((name) => `${name}.gz`).sort(),
+    'the terminal\'s files unasked');
   await page.loader.terminal();
   await settle();
   assert.deepEqual(page.fetched.slice().sort(), FILES.map((name) => `${name}.gz`).sort());
