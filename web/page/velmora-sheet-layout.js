@@ -14,6 +14,7 @@ const COLUMN_LAST = "'RISULTATO: ";
 
 // Splits `text` into lines that keep their line ends.
 function linesOf(text) {
+  // Stryker disable next-line Regex: text without a line end is only ever at the end, the first choice taking all the rest
   return text.match(/[^\n]*\n|[^\n]+$/g) || [];
 }
 
@@ -22,6 +23,7 @@ function linesOf(text) {
 export function groups(part) {
   const found = [[]];
   for (const line of linesOf(part)) {
+    // Stryker disable next-line Regex: a line's only line end is its last character
     if (HEADING.test(line.replace(/\n$/, '')) && found[found.length - 1].length) found.push([]);
     found[found.length - 1].push(line);
   }

@@ -22,6 +22,9 @@ test('an exercise runs from its heading to the next', () => {
     ['x 1. Somma su 8 bit\n1. Somma su 8 bit!\n1.Somma su 8 bit\n',
       [['x 1. Somma su 8 bit\n', '1. Somma su 8 bit!\n', '1.Somma su 8 bit\n']]],
     ['12. Conversione su 16 bit', [['12. Conversione su 16 bit']]],
+    // A heading is a whole line, its number as long as it comes.
+    ['Scheda\nx 1. Somma su 8 bit\n', [['Scheda\n', 'x 1. Somma su 8 bit\n']]],
+    ['Scheda\n12. Somma su 4 bit\n', [['Scheda\n'], ['12. Somma su 4 bit\n']]],
   ];
   for (const [text, found] of cases) assert.deepEqual(groups(text), found, JSON.stringify(text));
 });
