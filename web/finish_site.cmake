@@ -29,9 +29,15 @@ function(write_gzipped name)
     OUTPUT_FILE ${SITE}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# The page's comments are for its readers in the sources, not for the network.
+# The page's comments and indentation are for its readers in the sources, not
+# for the network: the page is the one file every host sends as it is. (Its
+# scripts' comments take whole lines, its styles' hold no '*', and no line of
+# its text begins with "//".)
 file(READ ${SITE}/index.html page)
 string(REGEX REPLACE "<!--[^>]*-->\n?" "" page "${page}")
+string(REGEX REPLACE "\n[ ]+" "\n" page "${page}")
+string(REGEX REPLACE "\n//[^\n]*" "" page "${page}")
+string(REGEX REPLACE "/\\*[^*]*\\*/\n?" "" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 set(worker service-worker.js)
