@@ -42,7 +42,10 @@ async function load() {
   // Both fail the same way; the first failure is the one shown.
   compiled.catch(() => {});
   await Promise.race([runScript(await script), progress.stalled]);
+  // Where the time goes before the first prompt (web/bench/web_bench.js reads them).
+  performance.mark('velmora-program-script');
   program = await Promise.race([compiled, progress.stalled]);
+  performance.mark('velmora-program-compiled');
   progress.done();
   status.show('Avvio di Velmora…', { fraction: 1 });
 }
@@ -99,6 +102,7 @@ if (progress) {
   download(PAGE_SCRIPT, progress).then(async (source) => {
     await parsed;
     await runScript(source);
+    performance.mark('velmora-page-script');
   }).catch((error) => status.fail(error));
 }
 
