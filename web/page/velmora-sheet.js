@@ -93,6 +93,7 @@ import { section, shownText } from './velmora-sheet-layout.js';
 
   function open({ count, seed, chosen }) {
     // The address names the seed, so that the link gives the same sheet.
+    // Stryker disable next-line StringLiteral: browsers ignore replaceState's title
     if (chosen) history.replaceState(null, '', sheetAddress(count, seed));
     document.documentElement.classList.add('velmora-sheet-mode');
     document.title = `Velmora — scheda di esercizi (seme ${seed})`;

@@ -28,7 +28,7 @@ async function openSheet(url, { status = 0, written = SHEET, error = '' } = {}) 
     current.programs.push(options);
     assert.equal((await options.velmoraPage.read()).length, 0, 'no input');
     options.velmoraPage.write(bytes(written));
-    if (error) options.printErr(error);
+    for (const line of [error].flat().filter(Boolean)) options.printErr(line);
     options.velmoraPage.finished(status);
     return {};
   };
@@ -50,8 +50,10 @@ test('the sheet the address asks for, shown block by block and saved as it is', 
   const view = document.getElementById('velmora-sheet');
   assert.equal(view.parentElement.tagName, 'MAIN');
   assert.equal(view.hasAttribute('aria-live'), false, 'quiet once shown');
-  assert.match(view.querySelector('.velmora-sheet-seed').textContent,
-    /^Scheda di 3 esercizi con il seme 5:/);
+  assert.equal(view.querySelector('.velmora-sheet-seed').textContent,
+    'Scheda di 3 esercizi con il seme 5: chi apre questo stesso indirizzo riceve la stessa scheda.');
+  // The waiting words give way to the sheet: the heading comes first.
+  assert.equal(view.firstChild, view.querySelector('h2'));
 
   const saved = [];
   t.mock.method(URL, 'createObjectURL', (blob) => { saved.push(blob); return 'blob:x'; });
@@ -137,11 +139,22 @@ test('without a seed the clock\'s, written into the address', async (t) => {
   assert.equal(page.window.location.search, '?scheda=4&seed=1700000000');
 });
 
+test('an address that names its seed is left as it was written', async () => {
+  const page = await openSheet('https://velmora.test/?seed=5&scheda=3#top');
+  assert.deepEqual(page.programs[0].arguments, ['--scheda=3', '--seed=5']);
+  assert.equal(page.window.location.href, 'https://velmora.test/?seed=5&scheda=3#top');
+});
+
 test('a sheet the program refuses: its words, or the status', async () => {
   await openSheet('https://velmora.test/?scheda=99&seed=1', { status: 2, written: '',
     error: 'velmora: da 1 a 50 esercizi' });
   const refusal = document.querySelector('#velmora-sheet [role="alert"]');
   assert.equal(refusal.textContent, 'velmora: da 1 a 50 esercizi');
+  assert.equal(document.getElementById('velmora-sheet').childNodes.length, 1, 'only the refusal');
+  await openSheet('https://velmora.test/?scheda=99&seed=1', { status: 2, written: '',
+    error: ['velmora: scheda non valida', 'velmora: da 1 a 50 esercizi'] });
+  assert.equal(document.querySelector('#velmora-sheet [role="alert"]').textContent,
+    'velmora: scheda non valida\nvelmora: da 1 a 50 esercizi');
   await openSheet('https://velmora.test/?scheda=99&seed=1', { status: 3, written: '' });
   assert.equal(document.querySelector('#velmora-sheet [role="alert"]').textContent,
     'La scheda non si può preparare (stato 3).');

@@ -86,12 +86,69 @@ test('WebKit\'s zoom: the window over the viewport, when width and height agree'
     [{ innerWidth: 1600, innerHeight: 900 }, 1],
     [{ innerWidth: 640, innerHeight: 400 }, 1],
     [{ outerWidth: 0, outerHeight: 0 }, 1],
+    // Within 5% of each other width and height agree; 5% apart they do not.
+    [{ innerWidth: 640, innerHeight: 369 }, 2],
+    [{ innerWidth: 342, innerHeight: 360, outerHeight: 1360 }, 1],
   ];
   for (const [sizes, zoom] of cases) {
     const type = await openedWith({});
     setSizes(sizes);
     assert.ok(Math.abs(type.zoom() - zoom) < 1e-9, `${JSON.stringify(sizes)}: ${type.zoom()}`);
   }
+});
+
+test('the frame is the one measured at open; a window that gives no size tells no zoom', async () => {
+  // A sidebar 20 px wide beside the viewport, then a zoom to 200%.
+  let type = await openedWith({ outerWidth: 1300 });
+  setSizes({ innerWidth: 640, innerHeight: 360 });
+  assert.equal(type.zoom(), 2);
+  // Windows that report no size of their own (0) give both ratios alike.
+  type = await openedWith({ outerWidth: 0, outerHeight: 0 });
+  setSizes({ innerWidth: 640, innerHeight: 360 });
+  assert.equal(type.zoom(), 1);
+});
+
+test('a character\'s advance is a digit of the dialogue\'s font measured at 100 px, else 0.6', async () => {
+  const cases = [
+    // [the digit's width at 100 px, the advance the size follows]
+    [50, 0.5],
+    [0, 0.6],
+  ];
+  for (const [measured, advance] of cases) {
+    installPage();
+    const fonts = [];
+    window.HTMLCanvasElement.prototype.getContext = (kind) => (kind !== '2d' ? null : {
+      font: '10px sans-serif',
+      measureText(text) {
+        fonts.push(this.font);
+        const right = text === '0' && /^100px "DejaVu Sans Mono", .*, monospace$/.test(this.font);
+        return { width: right ? measured : 70 * text.length };
+      },
+    });
+    const type = await openedWith({});
+    assert.equal(fonts.length, 1);
+    for (const width of [1000, 1500]) {
+      assert.equal(type.fontSizeFor(width), type.typeSize(width, advance, type.columnsOf(type.LONGEST_LINE)),
+        `${measured}: ${width} px`);
+    }
+  }
+  installPage();
+});
+
+test('lines that fill the width exactly fit; a 5% zoom is a person\'s', () => {
+  return openedWith({}).then((type) => {
+    // 100 columns of half the size wide: 13 px type fills 650 px, 686 with the padding.
+    const cases = [
+      [{ width: 686, zoom: 1 }, { view: 'terminal' }],
+      [{ width: 685, zoom: 1 }, { view: 'reading', because: 'width' }],
+      [{ width: 686, zoom: 1.05 }, { view: 'reading', because: 'zoom' }],
+      [{ width: 686, zoom: 1.04 }, { view: 'reading', because: 'width' }],
+    ];
+    for (const [sizes, view] of cases) {
+      assert.deepEqual(type.chooseView({ ...sizes, advance: 0.5, columns: 100 }), view,
+        JSON.stringify(sizes));
+    }
+  });
 });
 
 test('a changed devicePixelRatio tells the zoom alone', async () => {
