@@ -8,7 +8,7 @@
 // A heading between dashes, or an arrow ("-->") with whatever touches it:
 // kept whole, since engines may break a line after a hyphen (WebKit splits
 // "-->" into "--" and ">").
-const KEPT_WHOLE = /(-{3,} [^\n]*? -{3,})|\S*--+>\S*/g;
+const KEPT_WHOLE = /(-{3,} [^\n]*? -{3,})|\S*-->\S*/g;
 
 function unbroken(text) {
   const span = document.createElement('span');
@@ -34,8 +34,9 @@ const TAB_COLUMNS = 8;
 
 // Decided once the line has more than tabs.
 function indentLine(line) {
-  const tabs = /^\t*/.exec(line.textContent)[0].length;
+  const tabs = line.textContent.length - line.textContent.replace(/^\t+/, '').length;
   if (tabs === line.textContent.length) return;
+  // Stryker disable next-line StringLiteral: only the mark's presence is read
   line.dataset.indented = '';
   if (tabs === 0) return;
   line.style.paddingLeft = `${tabs * TAB_COLUMNS}ch`;
@@ -76,19 +77,21 @@ export class ReadingView {
   }
 
   endLine() {
-    if (this.line && !('indented' in this.line.dataset)) indentLine(this.line);
     this.line = null;
     this.text = null;
   }
 
   appendText(text) {
-    if (!text) return;
+    // Stryker disable next-line ConditionalExpression: text split over several nodes reads the same
     if (this.text === null) {
       this.text = document.createTextNode('');
       this.currentLine().appendChild(this.text);
     }
     this.text.appendData(text);
-    if (!('indented' in this.line.dataset)) indentLine(this.line);
+    // Every piece of a line ends here, even an empty one after an arrow, so
+    // the line is decided before it ends. Deciding again changes nothing:
+    // text goes after the leading tabs.
+    indentLine(this.line);
   }
 
   note(text) {
@@ -125,8 +128,8 @@ export class ReadingView {
     const end = document.documentElement.scrollHeight;
     if (!this.replyStart) return;
     const top = this.replyStart.getBoundingClientRect().top + window.scrollY;
-    const fromBottom = end - window.innerHeight;
-    window.scrollTo(0, end - top > window.innerHeight ? Math.min(top, fromBottom) : fromBottom);
+    // A reply no taller than the window starts at or below the last window's top.
+    window.scrollTo(0, Math.min(top, end - window.innerHeight));
   }
 }
 

@@ -41,6 +41,8 @@ test('lines, headings and arrows, however the output is cut', () => {
     ['scegli --> 3\n', ['line:scegli [-->] 3\n']],
     ['a-->b e c--->\n', ['line:[a-->b] e [c--->]\n']],
     ['a -> b\n', ['line:a -> b\n']],
+    ['', []],
+    ['x -->', ['line:x [-->]']],
   ];
   for (const [output, lines] of cases) {
     for (const cut of [[output], Array.from(output)]) {
@@ -64,6 +66,7 @@ test('a line\'s leading tabs are its hanging indent, decided once it has text', 
     ['a\tb\n', '', '', true],
     ['\t\t\n', '16ch', '-16ch', true],
     ['\t', '', '', false],
+    ['\tuno', '8ch', '-8ch', true],
   ];
   for (const [output, padding, indent, marked] of cases) {
     for (const cut of [[output], Array.from(output)]) {
@@ -81,6 +84,11 @@ test('a line\'s leading tabs are its hanging indent, decided once it has text', 
   reading.append('\t');
   reading.append('x\n');
   assert.equal(transcript.firstElementChild.style.paddingLeft, '16ch', 'tabs across writes');
+  // A line that ends in an arrow has its text, and its indent, before a note.
+  const ended = view();
+  ended.reading.append('\t-->');
+  ended.reading.note('[nota]');
+  assert.equal(ended.transcript.firstElementChild.style.paddingLeft, '8ch', 'ended by a note');
 });
 
 test('notes and the reply\'s start stand apart from the lines; clear empties the view', () => {
