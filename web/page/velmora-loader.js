@@ -73,6 +73,7 @@ function terminal() {
   if (!progress) return Promise.reject(new Failure('download', 'no program'));
   const late = pageStarted;
   const counted = late ? new Progress('Caricamento del terminale', status) : progress;
+  // Stryker disable next-line ConditionalExpression: the program's progress is on screen already, or done
   if (late) counted.show();
   terminalFiles = Promise.race([loadTerminal(counted, late), counted.stalled]);
   terminalFiles.catch(() => {
@@ -86,6 +87,7 @@ function terminal() {
 
 // A failure stays on screen: nothing can stall after it.
 const ready = load().catch((error) => {
+  // Stryker disable next-line ConditionalExpression: the status keeps its first failure anyway
   if (progress) progress.done();
   status.fail(error);
   throw error;
@@ -119,7 +121,7 @@ function started(firstPrompt) {
 
 // Without the program there are no terminal files either: the page says
 // so when it asks for them.
-if (location.protocol !== 'file:' && !(READING_FIRST && window.matchMedia(READING_FIRST).matches)) {
+if (!(READING_FIRST && window.matchMedia(READING_FIRST).matches)) {
   terminal().catch(() => {});
 }
 
