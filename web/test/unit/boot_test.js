@@ -25,7 +25,7 @@ function parsingDocument() {
     readyState: 'loading',
     addEventListener: (type, listener) => listeners.push([type, listener]),
     createElement: () => ({}),
-    head: { appendChild: (element) => added.push(element.src) },
+    head: { appendChild: (element) => added.push(element.src ?? `inline: ${element.textContent}`) },
     added,
     finishParsing() {
       this.readyState = 'interactive';
@@ -43,17 +43,14 @@ async function start({ host, unpacks = true, protocol = 'https:', search = '' })
     fetched.push(address);
     return host(address);
   };
-  const urls = new Map();
-  const URLs = { createObjectURL: (blob) => { urls.set(`blob:${urls.size}`, blob); return `blob:${urls.size - 1}`; } };
   const window = {};
-  new Function('window', 'document', 'location', 'fetch', 'DecompressionStream', 'URL', START)(
-    window, document, { protocol, search }, fetch, unpacks ? DecompressionStream : undefined, URLs);
+  new Function('window', 'document', 'location', 'fetch', 'DecompressionStream', START)(
+    window, document, { protocol, search }, fetch, unpacks ? DecompressionStream : undefined);
   await new Promise((resolve) => setTimeout(resolve, 20));
   const early = [...document.added];
   document.finishParsing();
   await new Promise((resolve) => setTimeout(resolve, 20));
-  const scripts = await Promise.all(document.added.map(async (source) =>
-    (urls.has(source) ? `unpacked: ${await urls.get(source).text()}` : source)));
+  const scripts = document.added;
   return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly) };
 }
 
@@ -62,7 +59,7 @@ const EARLY_ITALIAN = ['velmora.wasm.gz', 'velmora.js.gz', 'velmora-page.js.gz']
 
 test('the loader comes gzipped where the engine unpacks, plain where it cannot', async () => {
   const cases = [
-    ['a plain host', { host: gzipped }, EARLY_ITALIAN, `unpacked: ${LOADER}`],
+    ['a plain host', { host: gzipped }, EARLY_ITALIAN, `inline: ${LOADER}`],
     ['an engine without gzip', { host: gzipped, unpacks: false }, [], 'velmora-loader.js'],
     ['a page opened from disk', { host: gzipped, protocol: 'file:' }, [], 'velmora-loader.js'],
     ['a host without the .gz', { host: () => new Response('', { status: 404 }) },
