@@ -19,9 +19,17 @@
 import { Failure, Progress, Status } from './velmora-loader-status.js';
 import { addStyle, compile, download, runScript } from './velmora-loader-transport.js';
 import { keepForOffline } from './velmora-loader-offline.js';
+import { languageOf } from './velmora-address.js';
+import { pageTexts, translatePage } from './velmora-page-texts.js';
 
-const PROGRAM_SCRIPT = 'velmora.js';
-const PROGRAM = 'velmora.wasm';
+// The page speaks the address's language from the start, and fetches only
+// that language's program: the Italian one carries no English catalogue.
+const { language } = languageOf(location.search);
+if (language !== 'it') translatePage(document, language);
+const texts = pageTexts(language);
+const PROGRAM_NAME = language === 'it' ? 'velmora' : `velmora-${language}`;
+const PROGRAM_SCRIPT = `${PROGRAM_NAME}.js`;
+const PROGRAM = `${PROGRAM_NAME}.wasm`;
 const PAGE_SCRIPT = 'velmora-page.js';
 const TERMINAL_STYLE = 'xterm.css';
 const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
@@ -33,9 +41,13 @@ let progress = null;
 let program = null;
 
 async function load() {
-  if (location.protocol === 'file:') throw new Failure('file', location.href);
+  if (location.protocol === 'file:') {
+    // index.html's own script has said it in Italian.
+    if (language !== 'it') status.show(texts.fromFile, { failed: true });
+    throw new Failure('file', location.href);
+  }
   if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
-  progress = new Progress('Caricamento di Velmora', status);
+  progress = new Progress(texts.loadingProgram, status);
   progress.show();
   const compiled = compile(PROGRAM, progress);
   const script = download(PROGRAM_SCRIPT, progress);
@@ -44,7 +56,7 @@ async function load() {
   await Promise.race([runScript(await script), progress.stalled]);
   program = await Promise.race([compiled, progress.stalled]);
   progress.done();
-  status.show('Avvio di Velmora…', { fraction: 1 });
+  status.show(texts.starting, { fraction: 1 });
 }
 
 let terminalFiles = null;
@@ -69,7 +81,7 @@ function terminal() {
   if (terminalFiles) return terminalFiles;
   if (!progress) return Promise.reject(new Failure('download', 'no program'));
   const late = pageStarted;
-  const counted = late ? new Progress('Caricamento del terminale', status) : progress;
+  const counted = late ? new Progress(texts.loadingTerminal, status) : progress;
   if (late) counted.show();
   terminalFiles = Promise.race([loadTerminal(counted, late), counted.stalled]);
   terminalFiles.catch(() => {
