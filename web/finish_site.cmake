@@ -54,21 +54,27 @@ endforeach()
 
 set(digests "")
 set(precache "")
+set(on_use "")
 # Every file counts in the content hash, but the icons are not kept: they
 # serve installing the page as an app, which asks for them itself, and a
 # first visit on a slow network need not fetch them. Nor is the report to an
 # LMS: the page registers no worker under an LMS, and no other visit uses it.
+# Nor are the English program and texts, which only ?lingua=en fetches: the
+# worker keeps them once a visit has used them.
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
-  if(NOT name MATCHES "\\.png$" AND NOT name MATCHES "^velmora-lms\\.js")
-    string(SUBSTRING ${digest} 0 16 digest)
-    string(APPEND precache "\n  ['${name}', '${digest}'],")
+  string(SUBSTRING ${digest} 0 16 short)
+  if(name MATCHES "-en\\.(js|wasm)")
+    string(APPEND on_use "\n  ['${name}', '${short}'],")
+  elseif(NOT name MATCHES "\\.png$" AND NOT name MATCHES "^velmora-lms\\.js")
+    string(APPEND precache "\n  ['${name}', '${short}'],")
   endif()
 endforeach()
 string(SHA256 VELMORA_CONTENT_HASH "${digests}")
 string(SUBSTRING ${VELMORA_CONTENT_HASH} 0 16 VELMORA_CONTENT_HASH)
 set(VELMORA_PRECACHE "[${precache}\n]")
+set(VELMORA_ON_USE "[${on_use}\n]")
 configure_file(${PAGE}/${worker}.in ${SITE}/${worker} @ONLY)
 # The browser fetches the worker itself as it is: minified.
 execute_process(COMMAND ${ESBUILD} ${SITE}/${worker} --minify --allow-overwrite

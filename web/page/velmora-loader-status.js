@@ -63,8 +63,10 @@ export class Status {
 // Bytes received so far over the sizes the server announced; a file without
 // a known size counts once it has arrived.
 export class Progress {
+  // `label`: what is loading, or a function that says it in the page's
+  // language at the moment it shows.
   constructor(label, status) {
-    this.label = label;
+    this.label = typeof label === 'function' ? label : () => label;
     this.status = status;
     this.files = new Map();
     this.watchdog = null;
@@ -78,7 +80,7 @@ export class Progress {
   stillMoving() {
     clearTimeout(this.watchdog);
     if (this.finished) return;
-    this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label)),
+    this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label())),
       STALL_MS);
   }
 
@@ -108,7 +110,7 @@ export class Progress {
       received += file.size ? Math.min(file.received, file.size) : 0;
     }
     const fraction = size > 0 ? received / size : 0;
-    this.status.show(pageTexts().progress(this.label, Math.round(fraction * 100),
+    this.status.show(pageTexts().progress(this.label(), Math.round(fraction * 100),
       Math.round(received / 1000), Math.round(size / 1000)), { fraction });
   }
 }

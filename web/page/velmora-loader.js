@@ -21,12 +21,20 @@ import { addStyle, compile, download, runScript } from './velmora-loader-transpo
 import { keepForOffline } from './velmora-loader-offline.js';
 import { languageOf } from './velmora-address.js';
 import { pageTexts, translatePage } from './velmora-page-texts.js';
+import './velmora-texts-it.js';
 
-// The page speaks the address's language from the start, and fetches only
-// that language's program: the Italian one carries no English catalogue.
+// The page speaks the address's language, and fetches only that language's
+// texts and program: an Italian visit downloads no English. Another
+// language's texts come first, small, and then the page changes its words;
+// until then, and if they cannot come, the words stay Italian.
 const { language } = languageOf(location.search);
-if (language !== 'it') translatePage(document, language);
-const texts = pageTexts(language);
+const texts = () => pageTexts(language);
+const quietly = { expect() {}, advance() {} };
+// (A page opened from disk fetches nothing: index.html says so, in Italian.)
+const textsReady = language === 'it' || location.protocol === 'file:' ? Promise.resolve() :
+  download(`velmora-texts-${language}.js`, quietly).then(runScript)
+    .then(() => translatePage(document, language));
+textsReady.catch(() => {});
 const PROGRAM_NAME = language === 'it' ? 'velmora' : `velmora-${language}`;
 const PROGRAM_SCRIPT = `${PROGRAM_NAME}.js`;
 const PROGRAM = `${PROGRAM_NAME}.wasm`;
@@ -41,13 +49,9 @@ let progress = null;
 let program = null;
 
 async function load() {
-  if (location.protocol === 'file:') {
-    // index.html's own script has said it in Italian.
-    if (language !== 'it') status.show(texts.fromFile, { failed: true });
-    throw new Failure('file', location.href);
-  }
+  if (location.protocol === 'file:') throw new Failure('file', location.href);
   if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
-  progress = new Progress(texts.loadingProgram, status);
+  progress = new Progress(() => texts().loadingProgram, status);
   progress.show();
   const compiled = compile(PROGRAM, progress);
   const script = download(PROGRAM_SCRIPT, progress);
@@ -56,7 +60,8 @@ async function load() {
   await Promise.race([runScript(await script), progress.stalled]);
   program = await Promise.race([compiled, progress.stalled]);
   progress.done();
-  status.show(texts.starting, { fraction: 1 });
+  await textsReady;
+  status.show(texts().starting, { fraction: 1 });
 }
 
 let terminalFiles = null;
@@ -81,7 +86,7 @@ function terminal() {
   if (terminalFiles) return terminalFiles;
   if (!progress) return Promise.reject(new Failure('download', 'no program'));
   const late = pageStarted;
-  const counted = late ? new Progress(texts.loadingTerminal, status) : progress;
+  const counted = late ? new Progress(() => texts().loadingTerminal, status) : progress;
   if (late) counted.show();
   terminalFiles = Promise.race([loadTerminal(counted, late), counted.stalled]);
   terminalFiles.catch(() => {
@@ -110,6 +115,7 @@ const parsed = new Promise((resolve) => {
 if (progress) {
   download(PAGE_SCRIPT, progress).then(async (source) => {
     await parsed;
+    await textsReady;
     await runScript(source);
   }).catch((error) => status.fail(error));
 }

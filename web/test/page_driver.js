@@ -9,6 +9,8 @@ const fs = require('fs');
 const path = require('path');
 
 const WAIT_MS = 20000;
+// The start of the page's closing note in each language.
+const CLOSING_NOTES = { it: '[Velmora terminato', en: '[Velmora ended' };
 
 // A desktop with a mouse, and a phone held upright with a touch screen.
 const DEVICES = {
@@ -167,6 +169,6 @@ async function compareWithTranscript(page, expected, problems) {
 }
 
 module.exports = {
-  Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
+  Browser, DEVICES, WAIT_MS, CLOSING_NOTES, waitUntilIdle, waitForPrompt, withPage, readTranscript,
   dialogueTranscripts, firstDifference, compareWithTranscript, keystrokes, pageReady,
 };

@@ -11,7 +11,7 @@ import { installPage } from './dom.js';
 
 installPage();
 const { dialogueListener } = await import('../../page/velmora-dialogue.js');
-const CLOSING_NOTE = (await import('../../page/velmora-page-texts.js')).TEXTS.it.closing;
+const CLOSING_NOTE = (await import('../../page/velmora-page-texts.js')).pageTexts('it').closing;
 
 function listener({ view = 'terminal', open = true } = {}) {
   document.body.innerHTML = '<div id="announcer"></div><p id="question"></p>';
