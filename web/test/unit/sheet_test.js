@@ -95,3 +95,21 @@ test('the tutor\'s page keeps its dialogue, and its link takes the seed along', 
   const seeded = await openSheet('https://velmora.test/?seed=8');
   assert.equal(seeded.link.getAttribute('href'), '?scheda=10&seed=8');
 });
+
+test('in English: the program asked in English, the page\'s words, the language in every link', async (t) => {
+  const page = await openSheet('https://velmora.test/?scheda=3&seed=5&lingua=en');
+  assert.deepEqual(page.programs[0].arguments, ['--scheda=3', '--seed=5', '--lingua=en']);
+  assert.equal(document.title, 'Velmora — exercise worksheet (seed 5)');
+  const view = document.getElementById('velmora-sheet');
+  assert.match(view.querySelector('.velmora-sheet-seed').textContent,
+    /^Worksheet of 3 exercises with the seed 5:/);
+  const [, print, , back] = view.querySelector('.velmora-sheet-controls').children;
+  assert.equal(print.textContent, 'Print');
+  assert.equal(back.getAttribute('href'), '/?lingua=en');
+  assert.equal(page.link.getAttribute('href'), '?scheda=10&seed=5&lingua=en');
+  t.mock.method(Date, 'now', () => 1700000000500);
+  const chosen = await openSheet('https://velmora.test/?scheda=4&lingua=en');
+  assert.equal(chosen.window.location.search, '?scheda=4&seed=1700000000&lingua=en');
+  const tutor = await openSheet('https://velmora.test/?lingua=en&seed=8');
+  assert.equal(tutor.link.getAttribute('href'), '?scheda=10&seed=8&lingua=en');
+});
