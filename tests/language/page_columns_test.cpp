@@ -27,8 +27,8 @@ std::string pageTexts() {
 TEST(PageColumns, EachLanguagesLongestLineIsTheCataloguesOwn) {
   const std::string page = pageTexts();
   std::smatch found;
-  ASSERT_TRUE(std::regex_search(page, found,
-                                std::regex(R"(LONGEST_LINES = \{ it: (\d+), en: (\d+) \})")))
+  ASSERT_TRUE(
+      std::regex_search(page, found, std::regex(R"(LONGEST_LINES = \{ it: (\d+), en: (\d+) \})")))
       << "LONGEST_LINES is not in the page's texts";
   EXPECT_EQ(std::stoul(found[1]), language::longestFixedLine(language::italian()));
   EXPECT_EQ(std::stoul(found[2]), language::longestFixedLine(language::english()));
