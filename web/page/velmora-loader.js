@@ -20,20 +20,20 @@ import { Failure, Progress, Status } from './velmora-loader-status.js';
 import { addStyle, compile, download, runScript } from './velmora-loader-transport.js';
 import { keepForOffline } from './velmora-loader-offline.js';
 import { languageOf } from './velmora-address.js';
-import { pageTexts, translatePage } from './velmora-page-texts.js';
-import './velmora-texts-it.js';
+import { pageTexts } from './velmora-page-texts.js';
+import './velmora-loader-texts-it.js';
 
 // The page speaks the address's language, and fetches only that language's
 // texts and program: an Italian visit downloads no English. Another
-// language's texts come first, small, and then the page changes its words;
-// until then, and if they cannot come, the words stay Italian.
+// language's page script (velmora-page-en.js) comes first, small, and puts
+// its words in the page; until then, and if it cannot come, they stay
+// Italian.
 const { language } = languageOf(location.search);
 const texts = () => pageTexts(language);
 const quietly = { expect() {}, advance() {} };
 // (A page opened from disk fetches nothing: index.html says so, in Italian.)
 const textsReady = language === 'it' || location.protocol === 'file:' ? Promise.resolve() :
-  download(`velmora-texts-${language}.js`, quietly).then(runScript)
-    .then(() => translatePage(document, language));
+  download(`velmora-page-${language}.js`, quietly).then(runScript);
 textsReady.catch(() => {});
 const PROGRAM_NAME = language === 'it' ? 'velmora' : `velmora-${language}`;
 const PROGRAM_SCRIPT = `${PROGRAM_NAME}.js`;

@@ -3,8 +3,9 @@
 //
 // Where the page finds its texts. Each language's are one table, a file of
 // its own (velmora-texts-it.js, velmora-texts-en.js) that registers itself
-// in window.velmoraTexts: the loader brings the Italian one, and fetches the
-// English one only for ?lingua=en, so an Italian visit downloads no English.
+// in window.velmoraTexts: the Italian one comes with the loader (its own
+// texts) and the page's script (the rest); the loader fetches the English
+// one only for ?lingua=en, so an Italian visit downloads no English.
 // index.html is written in Italian; in English the loader puts the English
 // of each of its texts in place (STATIC_TEXTS); the modules ask pageTexts()
 // for theirs when they speak. The dialogue's own words are the program's,
@@ -66,7 +67,8 @@ export function translatePage(root, language) {
       else element.setAttribute(where, texts[key]);
     }
   }
-  // The note a narrow window showed before any script of the page came.
+  // The note a narrow window showed before any script of the page came
+  // (index.html's own, the only one shown by then).
   const notice = root.getElementById('velmora-notice');
-  if (notice && notice.textContent === pageTexts('it').fitWidth) notice.textContent = texts.fitWidth;
+  if (notice && !notice.hidden && notice.textContent) notice.textContent = texts.fitWidth;
 }

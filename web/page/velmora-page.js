@@ -10,6 +10,7 @@
 // drive and watch the current session (velmora-hooks.js).
 /* global createVelmora */
 import * as loader from './velmora-loaded.js';
+import './velmora-texts-it.js';
 import './velmora-sheet.js';
 import { Session } from './velmora-session.js';
 import { ReadingView } from './velmora-reading.js';

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The page's texts in English, a file of their own that the loader fetches
-// only for ?lingua=en.
+// The page's texts in English, in the page's English script
+// (velmora-page-en.js), which the loader fetches only for ?lingua=en.
 // Each language's texts are a file of their own, under the same keys
 // (velmora-page-texts.js says how the page finds them).
 const ENGLISH = {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// The page's texts in Italian, the page's default: the loader brings them.
-// Each language's texts are a file of their own, under the same keys
-// (velmora-page-texts.js says how the page finds them).
+// The page's texts in Italian, the page's default, in the page's script;
+// the loader's own are in velmora-loader-texts-it.js. Each language's
+// texts have the same keys (velmora-page-texts.js says how the page finds
+// them).
 const ITALIAN = {
   title: 'Velmora — aritmetica in complemento a 2',
   description: 'Velmora, il tutor dell\'aritmetica dei numeri interi in complemento a 2: ' +
@@ -12,17 +13,7 @@ const ITALIAN = {
     'risposta e premi Invio.',
   loading: 'Caricamento di Velmora…',
   loadingLabel: 'Caricamento',
-  loadingProgram: 'Caricamento di Velmora',
-  loadingTerminal: 'Caricamento del terminale',
-  starting: 'Avvio di Velmora…',
-  progress: (label, percent, received, size) => `${label}: ${percent}% (${received} di ${size} kB)`,
   retry: 'Riprova',
-  webassembly: 'Questo browser non esegue WebAssembly, di cui Velmora ha bisogno. ' +
-    'Aggiorna il browser o apri la pagina con un browser recente.',
-  download: 'Non è stato possibile scaricare Velmora. Controlla la connessione a ' +
-    'Internet e riprova.',
-  stalled: 'Il download di Velmora si è fermato da 20 secondi. Controlla la ' +
-    'connessione a Internet e riprova.',
   notStarted: 'Velmora non si avvia: la pagina va aperta da un server web ' +
     '(per esempio python3 -m http.server nella sua cartella).',
   dialogueHeading: 'Dialogo',
@@ -72,5 +63,6 @@ const ITALIAN = {
   sheetFile: (seed) => `velmora-scheda-${seed}.txt`,
 };
 
-(globalThis.velmoraTexts ||= {}).it = ITALIAN;
+const tables = (globalThis.velmoraTexts ||= {});
+tables.it = { ...tables.it, ...ITALIAN };
 export default ITALIAN;

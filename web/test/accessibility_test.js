@@ -119,12 +119,13 @@ function checkScreenReader(browser, device) {
 }
 
 // The Italian texts of the page that must not show on the English page:
-// every text of velmora-texts-it.js (formats with placeholder values cut at
+// every text of velmora-texts-it.js and velmora-loader-texts-it.js (formats with placeholder values cut at
 // them), and the dialogue's first line. A text the same in both languages
 // is not Italian's alone.
 async function italianTexts() {
   const load = (name) => import(path.join(__dirname, '..', 'page', name));
-  const italian = (await load('velmora-texts-it.js')).default;
+  const italian = { ...(await load('velmora-loader-texts-it.js')).default,
+    ...(await load('velmora-texts-it.js')).default };
   const english = (await load('velmora-texts-en.js')).default;
   const texts = ['Benvenuto'];
   for (const [key, text] of Object.entries(italian)) {

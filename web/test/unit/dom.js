@@ -10,6 +10,7 @@
 // HTML standard's, as browsers have it.
 import { Window } from 'happy-dom';
 // The page's texts in both languages, as the loader brings them.
+import '../../page/velmora-loader-texts-it.js';
 import '../../page/velmora-texts-it.js';
 import '../../page/velmora-texts-en.js';
 

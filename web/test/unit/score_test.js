@@ -5,7 +5,7 @@
 // it, and carried in a text that only a well-formed score survives.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-// The page's Italian texts, as the loader brings them.
+// The page's Italian texts, as its script brings them.
 import '../../page/velmora-texts-it.js';
 import { KINDS, Score } from '../../page/velmora-score.js';
 
