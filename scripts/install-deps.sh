@@ -80,6 +80,7 @@ need_fuzz() {
 
 need_web() {
   has emcmake || need emscripten "Emscripten"
+  has wasm-opt || need binaryen "Binaryen's optimiser, run once more on the program"
   has cmake || need cmake "CMake 3.20 or newer"
   need_make
   has node || need nodejs "Node.js"

@@ -29,9 +29,15 @@ function(write_gzipped name)
     OUTPUT_FILE ${SITE}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# The page's comments are for its readers in the sources, not for the network.
+# The page's comments and indentation are for its readers in the sources, not
+# for the network: the page is the one file every host sends as it is. (Its
+# scripts' comments take whole lines, its styles' hold no '*', and no line of
+# its text begins with "//".)
 file(READ ${SITE}/index.html page)
 string(REGEX REPLACE "<!--[^>]*-->\n?" "" page "${page}")
+string(REGEX REPLACE "\n[ ]+" "\n" page "${page}")
+string(REGEX REPLACE "\n//[^\n]*" "" page "${page}")
+string(REGEX REPLACE "/\\*[^*]*\\*/\n?" "" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 set(worker service-worker.js)
@@ -54,27 +60,27 @@ endforeach()
 
 set(digests "")
 set(precache "")
-set(on_use "")
+set(on_demand "")
 # Every file counts in the content hash, but the icons are not kept: they
 # serve installing the page as an app, which asks for them itself, and a
 # first visit on a slow network need not fetch them. Nor is the report to an
 # LMS: the page registers no worker under an LMS, and no other visit uses it.
-# Nor are the English program and texts, which only ?lingua=en fetches: the
-# worker keeps them once a visit has used them.
+# The worksheet view is kept once a visit has fetched it (ON_DEMAND), and so
+# are the English program and page script, which only ?lingua=en fetches.
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
-  string(SUBSTRING ${digest} 0 16 short)
-  if(name MATCHES "-en\\.(js|wasm)")
-    string(APPEND on_use "\n  ['${name}', '${short}'],")
+  string(SUBSTRING ${digest} 0 16 digest)
+  if(name MATCHES "^velmora-sheet\\.(js|css)$" OR name MATCHES "-en\\.(js|wasm)")
+    string(APPEND on_demand "\n  ['${name}', '${digest}'],")
   elseif(NOT name MATCHES "\\.png$" AND NOT name MATCHES "^velmora-lms\\.js")
-    string(APPEND precache "\n  ['${name}', '${short}'],")
+    string(APPEND precache "\n  ['${name}', '${digest}'],")
   endif()
 endforeach()
+set(VELMORA_ON_DEMAND "[${on_demand}\n]")
 string(SHA256 VELMORA_CONTENT_HASH "${digests}")
 string(SUBSTRING ${VELMORA_CONTENT_HASH} 0 16 VELMORA_CONTENT_HASH)
 set(VELMORA_PRECACHE "[${precache}\n]")
-set(VELMORA_ON_USE "[${on_use}\n]")
 configure_file(${PAGE}/${worker}.in ${SITE}/${worker} @ONLY)
 # The browser fetches the worker itself as it is: minified.
 execute_process(COMMAND ${ESBUILD} ${SITE}/${worker} --minify --allow-overwrite

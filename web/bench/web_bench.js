@@ -81,7 +81,29 @@ const SCREENS = {
   desktop: { viewport: { width: 1280, height: 800 } },
 };
 
-// Milliseconds from navigation to the first prompt on screen, a cold visit each time.
+// Where the time went, in milliseconds from navigation, run in the page: each
+// file's last byte, the first paint, the loader's marks (the program's script
+// run, the program compiled, the page's script run) and the first prompt.
+function trace() {
+  const at = {};
+  for (const entry of performance.getEntriesByType('navigation')) at['index.html'] = entry.responseEnd;
+  for (const entry of performance.getEntriesByType('resource')) {
+    at[new URL(entry.name).pathname.replace(/^.*\//, '')] = entry.responseEnd;
+  }
+  for (const entry of performance.getEntriesByType('paint')) at[entry.name] = entry.startTime;
+  for (const entry of performance.getEntriesByType('mark')) at[entry.name] = entry.startTime;
+  at['first prompt'] = window.velmora.timings().firstPrompt;
+  return at;
+}
+
+// The steps of `traces` in the order they came, each the median of the runs.
+function medianTrace(traces) {
+  const names = Object.keys(traces[0]).filter((name) => traces.every((t) => name in t));
+  return names.map((name) => [name, median(traces.map((t) => t[name]))])
+    .sort((a, b) => a[1] - b[1]);
+}
+
+// A cold visit each time: the trace of that visit (trace() above).
 async function throttledFirstPrompt(browser, url, screen) {
   const context = await browser.newContext(SCREENS[screen]);
   try {
@@ -97,7 +119,7 @@ async function throttledFirstPrompt(browser, url, screen) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_PHONE.cpuSlowdown });
     await page.goto(url, { timeout: WAIT_MS });
     await firstPromptReached(page);
-    return await page.evaluate(() => window.velmora.timings().firstPrompt);
+    return await page.evaluate(trace);
   } finally {
     await context.close();
   }
@@ -144,13 +166,16 @@ async function main() {
     console.log(`bytes on the wire, first visit from python3 -m http.server: ` +
       `${await bytesOnFirstVisit(browser, site)}`);
     for (const [screen, view] of [['phone', 'reading view'], ['desktop', 'terminal view']]) {
-      const times = [];
+      const traces = [];
       for (let run = 0; run < runs; run++) {
-        times.push(await throttledFirstPrompt(browser, `${host.url}/`, screen));
+        traces.push(await throttledFirstPrompt(browser, `${host.url}/`, screen));
       }
+      const times = traces.map((t) => t['first prompt']);
       console.log(`first prompt, ${screen} (${view}) on a slow network and CPU ` +
         `(150 ms, 1.6 Mbit/s, CPU x4): median ${median(times).toFixed(0)} ms of ${runs} ` +
         `(${times.map((t) => t.toFixed(0)).join(', ')})`);
+      console.log(`  where the time went (ms from navigation, median of ${runs}): ` +
+        medianTrace(traces).map(([name, time]) => `${name} ${time.toFixed(0)}`).join(', '));
     }
     const faults = [
       ...showScores('mobile', await lighthouse(`${host.url}/`, false)),

@@ -58,7 +58,10 @@ async function load() {
   // Both fail the same way; the first failure is the one shown.
   compiled.catch(() => {});
   await Promise.race([runScript(await script), progress.stalled]);
+  // Where the time goes before the first prompt (web/bench/web_bench.js reads them).
+  performance.mark('velmora-program-script');
   program = await Promise.race([compiled, progress.stalled]);
+  performance.mark('velmora-program-compiled');
   progress.done();
   await textsReady;
   status.show(texts().starting, { fraction: 1 });
@@ -117,6 +120,7 @@ if (progress) {
     await parsed;
     await textsReady;
     await runScript(source);
+    performance.mark('velmora-page-script');
   }).catch((error) => status.fail(error));
 }
 

@@ -6,12 +6,12 @@
 // the visit kept for the download. This module only wires the parts to the
 // page's elements and to each other, through the callbacks each takes; the
 // rules are theirs (the module table in docs/web-page.md). The worksheet view
-// (velmora-sheet.js) comes in the same bundle. window.velmora lets a test
+// (velmora-sheet.js) is a bundle of its own, fetched only at ?scheda=. window.velmora lets a test
 // drive and watch the current session (velmora-hooks.js).
 /* global createVelmora */
 import * as loader from './velmora-loaded.js';
 import './velmora-texts-it.js';
-import './velmora-sheet.js';
+import { startSheet } from './velmora-sheet-start.js';
 import { Session } from './velmora-session.js';
 import { ReadingView } from './velmora-reading.js';
 import { TerminalView } from './velmora-terminal.js';
@@ -159,6 +159,7 @@ followWidth(page.dialogue, () => {
 });
 showSeed(element('velmora-seed'), address, window.location.href);
 showLanguage(element('velmora-lingua'), spoken);
+startSheet(document, window.location, (url) => import(url));
 const viewReady = views.show(views.current).catch(() => {});
 // The first prompt is on screen once the program waits and its view is up.
 const ready = Promise.all([startProgram(), viewReady]).then(() => undefined);

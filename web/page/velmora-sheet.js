@@ -11,30 +11,22 @@
 //
 // This module wires the view: the address's rule is velmora-address.js's,
 // the layout velmora-sheet-layout.js's, the download velmora-download.js's.
-// The toolbar's link "Scheda di esercizi" takes the seed along. In the sheet
-// view the dialogue's parts are hidden (velmora-sheet.css).
+// The page fetches this module, a bundle of its own, only at ?scheda=
+// (velmora-sheet-start.js); the dialogue's parts are hidden from the first
+// paint (index.html, velmora-page.css).
 //
 // window.velmoraSheet: ready (resolves once the sheet is shown), text() the
 // program's text, shownText() the text the view's blocks hold, in order.
 /* global createVelmora */
 import { moduleOptions, ready } from './velmora-loaded.js';
-import { DEFAULT_SHEET_COUNT, languageAddress, languageOf, sheetAddress, sheetOf }
-  from './velmora-address.js';
+import { languageAddress, languageOf, sheetAddress, sheetOf } from './velmora-address.js';
 import { pageTexts } from './velmora-page-texts.js';
 import { concatenate, saveBytes } from './velmora-download.js';
 import { section, shownText } from './velmora-sheet-layout.js';
 
 {
-  const params = new URLSearchParams(window.location.search);
   const { language } = languageOf(window.location.search);
   const texts = pageTexts(language);
-
-  // The link is in the page from the start, so that the toolbar does not
-  // grow under the student's eyes; a seed in the address goes with it.
-  function carrySeedInLink() {
-    const link = document.getElementById('velmora-sheet-link');
-    if (link) link.href = sheetAddress(DEFAULT_SHEET_COUNT, params.get('seed'), language);
-  }
 
   // The sheet from a program of its own: no input, its output gathered.
   async function programText(count, seed) {
@@ -122,7 +114,6 @@ import { section, shownText } from './velmora-sheet-layout.js';
   }
 
   function start() {
-    carrySeedInLink();
     const sheet = sheetOf(window.location.search, Date.now());
     if (sheet) open(sheet);
   }

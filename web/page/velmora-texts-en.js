@@ -65,6 +65,8 @@ const ENGLISH = {
   sheetRefused: (status) => `The worksheet cannot be prepared (status ${status}).`,
   sheetTitle: (seed) => `Velmora — exercise worksheet (seed ${seed})`,
   sheetPreparing: 'Preparing the worksheet…',
+  sheetUnavailable: 'The worksheet cannot be prepared: it could not be downloaded. ' +
+    'Check the Internet connection and try again.',
   exercises: 'Exercises',
   solutions: 'Solutions',
   sheetFile: (seed) => `velmora-worksheet-${seed}.txt`,

@@ -58,6 +58,8 @@ const ITALIAN = {
   sheetRefused: (status) => `La scheda non si può preparare (stato ${status}).`,
   sheetTitle: (seed) => `Velmora — scheda di esercizi (seme ${seed})`,
   sheetPreparing: 'Preparazione della scheda…',
+  sheetUnavailable: 'La scheda non si può preparare: non è stato possibile ' +
+    'scaricarla. Controlla la connessione a Internet e riprova.',
   exercises: 'Esercizi',
   solutions: 'Soluzioni',
   sheetFile: (seed) => `velmora-scheda-${seed}.txt`,

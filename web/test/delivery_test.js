@@ -100,6 +100,9 @@ async function checkBytesOnFirstLoad(browser) {
       const bytes = host.received();
       console.log(`  bytes on the wire for a first visit: ${bytes}`);
       if (bytes > BYTE_BUDGET) problems.push(`${bytes} bytes, over the budget of ${BYTE_BUDGET}`);
+      // What only some visits use stays on the server.
+      const needless = host.requests().filter((asked) => /velmora-(sheet|lms)/.test(asked));
+      if (needless.length > 0) problems.push(`fetched on a first visit: ${needless.join(', ')}`);
     });
   } finally {
     host.stop();
@@ -160,6 +163,28 @@ async function checkEnglishOffline(browser, firstLanguage) {
   } finally {
     host.stop();
     fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The worksheet view, fetched only at ?scheda=, is kept once opened, even
+// on a first visit: with the server gone, the same sheet opens again.
+async function checkSheetOffline(browser) {
+  const host = await servePython(site);
+  const address = `${host.url}/?scheda=3&seed=11`;
+  const sheetText = (page) => page.waitForFunction(() => window.velmoraSheet &&
+    window.velmoraSheet.text(), null, { timeout: WAIT_MS }).then((text) => text.jsonValue());
+  try {
+    return await withPage(browser, async (page, context, problems) => {
+      await page.goto(address);
+      await offlineCopyReady(page);
+      const online = await sheetText(page);
+      host.stop();
+      await context.setOffline(true);
+      await page.reload();
+      if (await sheetText(page) !== online) problems.push('the sheet offline differs');
+    });
+  } finally {
+    host.stop();
   }
 }
 
@@ -287,6 +312,7 @@ async function main() {
     ['delivery.offline_from_sub_path', () => checkOffline(browser, 'velmora')],
     ['delivery.english_offline_after_italian', () => checkEnglishOffline(browser, 'it')],
     ['delivery.english_offline_first_visit', () => checkEnglishOffline(browser, 'en')],
+    ['delivery.sheet_offline_once_opened', () => checkSheetOffline(browser)],
     ['delivery.new_release', () => checkNewRelease(browser)],
     ['delivery.loading_message', () => checkLoadingMessage(browser)],
     ['delivery.failure_messages', () => checkFailureMessages(browser)],

@@ -3,7 +3,8 @@
 //
 // The worksheet view's wiring, with a stand-in program: the program asked for
 // the address's sheet, its text shown and saved as it is, the clock's seed
-// written into the address, a refusal shown, and the toolbar's link.
+// written into the address, a refusal shown; and what every visit does: the
+// toolbar's link, and the view's files fetched only at ?scheda=.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -51,7 +52,6 @@ test('the sheet the address asks for, shown block by block and saved as it is', 
   assert.equal(view.hasAttribute('aria-live'), false, 'quiet once shown');
   assert.match(view.querySelector('.velmora-sheet-seed').textContent,
     /^Scheda di 3 esercizi con il seme 5:/);
-  assert.equal(page.link.getAttribute('href'), '?scheda=10&seed=5');
 
   const saved = [];
   t.mock.method(URL, 'createObjectURL', (blob) => { saved.push(blob); return 'blob:x'; });
@@ -87,13 +87,67 @@ test('a sheet the program refuses: its words, or the status', async () => {
     'La scheda non si può preparare (stato 3).');
 });
 
-test('the tutor\'s page keeps its dialogue, and its link takes the seed along', async () => {
+test('the tutor\'s page keeps its dialogue', async () => {
   const plain = await openSheet('https://velmora.test/');
   assert.equal(plain.programs.length, 0);
   assert.equal(document.getElementById('velmora-sheet'), null);
-  assert.equal(plain.link.getAttribute('href'), '?scheda=10');
-  const seeded = await openSheet('https://velmora.test/?seed=8');
-  assert.equal(seeded.link.getAttribute('href'), '?scheda=10&seed=8');
+  assert.equal(document.documentElement.classList.contains('velmora-sheet-mode'), false);
+});
+
+const { startSheet } = await import('../../page/velmora-sheet-start.js');
+const SHEET_UNAVAILABLE =
+  (await import('../../page/velmora-page-texts.js')).pageTexts('it').sheetUnavailable;
+
+// The page's start of the worksheet at `url`, with `load` standing in for import().
+async function startAt(url, load = async () => {}) {
+  const window = installPage(url);
+  document.body.innerHTML = /<body>([\s\S]*)<\/body>/.exec(INDEX)[1];
+  const loaded = [];
+  await startSheet(document, window.location, (address) => {
+    loaded.push(address);
+    return load(address);
+  });
+  const styles = [...document.head.querySelectorAll('link[rel="stylesheet"]')]
+    .map((link) => link.getAttribute('href'));
+  return { loaded, styles, link: document.getElementById('velmora-sheet-link') };
+}
+
+test('the link takes the address\'s seed and language along, with or without the worksheet', async () => {
+  const cases = [
+    ['https://velmora.test/', '?scheda=10'],
+    ['https://velmora.test/?seed=8', '?scheda=10&seed=8'],
+    ['https://velmora.test/?scheda=3&seed=5', '?scheda=10&seed=5'],
+    // The language goes along too; Italian, the default, adds nothing.
+    ['https://velmora.test/?lingua=en&seed=8', '?scheda=10&seed=8&lingua=en'],
+    ['https://velmora.test/?scheda=3&seed=5&lingua=en', '?scheda=10&seed=5&lingua=en'],
+    ['https://velmora.test/?lingua=it', '?scheda=10'],
+  ];
+  for (const [url, href] of cases) {
+    assert.equal((await startAt(url)).link.getAttribute('href'), href, url);
+  }
+});
+
+test('the view\'s script and style are fetched at ?scheda= and only then', async () => {
+  const cases = [
+    ['https://velmora.test/', false],
+    ['https://velmora.test/?seed=8', false],
+    ['https://velmora.test/sub/?scheda=3', true],
+    ['https://velmora.test/sub/index.html?scheda=', true],
+    ['https://velmora.test/?seed=1&scheda=4', true],
+  ];
+  for (const [url, fetched] of cases) {
+    const { loaded, styles } = await startAt(url);
+    const folder = new URL('./', url).href;
+    assert.deepEqual(loaded, fetched ? [`${folder}velmora-sheet.js`] : [], url);
+    assert.deepEqual(styles.filter((name) => /sheet/.test(name)),
+      fetched ? ['velmora-sheet.css'] : [], url);
+  }
+});
+
+test('a view that cannot be fetched (offline, never opened) is said so', async () => {
+  await startAt('https://velmora.test/?scheda=3', async () => { throw new Error('offline'); });
+  const refusal = document.querySelector('main > #velmora-sheet[role="alert"]');
+  assert.equal(refusal.textContent, SHEET_UNAVAILABLE);
 });
 
 test('in English: the program asked in English, the page\'s words, the language in every link', async (t) => {
@@ -106,10 +160,7 @@ test('in English: the program asked in English, the page\'s words, the language 
   const [, print, , back] = view.querySelector('.velmora-sheet-controls').children;
   assert.equal(print.textContent, 'Print');
   assert.equal(back.getAttribute('href'), '/?lingua=en');
-  assert.equal(page.link.getAttribute('href'), '?scheda=10&seed=5&lingua=en');
   t.mock.method(Date, 'now', () => 1700000000500);
   const chosen = await openSheet('https://velmora.test/?scheda=4&lingua=en');
   assert.equal(chosen.window.location.search, '?scheda=4&seed=1700000000&lingua=en');
-  const tutor = await openSheet('https://velmora.test/?lingua=en&seed=8');
-  assert.equal(tutor.link.getAttribute('href'), '?scheda=10&seed=8&lingua=en');
 });

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+//
+// index.html's own start of the loader, run on stand-ins for the browser:
+// the gzipped copy where the engine unpacks gzip, the plain copy where it
+// cannot, where the host fails or unpacks on the way, and from disk; and in
+// every case the loader runs only once the document is parsed.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+
+const INDEX = readFileSync(new URL('../../page/index.html', import.meta.url), 'utf8');
+const START = [...INDEX.matchAll(/<script>([\s\S]*?)<\/script>/g)]
+  .map((match) => match[1]).find((script) => script.includes('velmora-loader.js'));
+const LOADER = 'window.loaderRan = true;';
+
+// A document still being parsed, which the test finishes by hand.
+function parsingDocument() {
+  const listeners = [];
+  const added = [];
+  return {
+    readyState: 'loading',
+    addEventListener: (type, listener) => listeners.push([type, listener]),
+    createElement: () => ({}),
+    head: { appendChild: (element) => added.push(element.src) },
+    added,
+    finishParsing() {
+      this.readyState = 'interactive';
+      for (const [type, listener] of listeners) if (type === 'DOMContentLoaded') listener();
+    },
+  };
+}
+
+// Runs the start with `host` answering fetches and `unpacks` saying whether
+// the engine has DecompressionStream; resolves with the scripts added.
+async function start({ host, unpacks = true, protocol = 'https:' }) {
+  const document = parsingDocument();
+  const fetched = [];
+  const fetch = async (address) => {
+    fetched.push(address);
+    return host(address);
+  };
+  const urls = new Map();
+  const URLs = { createObjectURL: (blob) => { urls.set(`blob:${urls.size}`, blob); return `blob:${urls.size - 1}`; } };
+  new Function('document', 'location', 'fetch', 'DecompressionStream', 'URL', START)(
+    document, { protocol }, fetch, unpacks ? DecompressionStream : undefined, URLs);
+  await new Promise((resolve) => setTimeout(resolve, 20));
+  const early = [...document.added];
+  document.finishParsing();
+  await new Promise((resolve) => setTimeout(resolve, 20));
+  const scripts = await Promise.all(document.added.map(async (source) =>
+    (urls.has(source) ? `unpacked: ${await urls.get(source).text()}` : source)));
+  return { early, fetched, scripts };
+}
+
+const gzipped = () => new Response(gzipSync(LOADER), { status: 200 });
+
+test('the loader comes gzipped where the engine unpacks, plain where it cannot', async () => {
+  const cases = [
+    ['a plain host', { host: gzipped }, ['velmora-loader.js.gz'], `unpacked: ${LOADER}`],
+    ['an engine without gzip', { host: gzipped, unpacks: false }, [], 'velmora-loader.js'],
+    ['a page opened from disk', { host: gzipped, protocol: 'file:' }, [], 'velmora-loader.js'],
+    ['a host without the .gz', { host: () => new Response('', { status: 404 }) },
+      ['velmora-loader.js.gz'], 'velmora-loader.js'],
+    ['a host that unpacks it on the way', { host: () => new Response(LOADER) },
+      ['velmora-loader.js.gz'], 'velmora-loader.js'],
+    ['a network that fails', { host: () => { throw new TypeError('offline'); } },
+      ['velmora-loader.js.gz'], 'velmora-loader.js'],
+  ];
+  for (const [name, setting, fetched, script] of cases) {
+    const run = await start(setting);
+    assert.deepEqual(run.early, [], `${name}: nothing runs before the document is parsed`);
+    assert.deepEqual(run.fetched, fetched, name);
+    assert.deepEqual(run.scripts, [script], name);
+  }
+});
