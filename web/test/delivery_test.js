@@ -29,9 +29,10 @@ const CHROMIUM_ARGS = [
 ];
 // A first visit's bytes may not pass this. The goal is 180,000; the worksheet
 // view and the lessons' features brought the page to about 193,000, the score
-// and the English catalogue to 207,236; an Italian visit now downloads no
-// English (another program, fetched only for ?lingua=en): 206,330. This
-// line keeps it from growing further unnoticed while that is worked down.
+// and the English catalogue to 207,236; the link's flags brought it to
+// 190,675, and an Italian visit that downloads no English (another
+// program, fetched only for ?lingua=en) to 188,083. This line keeps it from
+// growing further unnoticed while that is worked down.
 const BYTE_BUDGET = 210000;
 const WAIT_MS = 20000;
 // A whole session: an addition worked through, then the quit entry.
