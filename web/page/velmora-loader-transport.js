@@ -22,11 +22,20 @@ export function addressOf(name) {
   return canUnpack() ? `${name}.gz` : name;
 }
 
+// index.html asks for the first files before the loader has come; each such
+// request is taken once, and any other file is asked for now.
+function request(url) {
+  const early = window.velmoraEarly && window.velmoraEarly[url];
+  if (!early) return fetch(url);
+  delete window.velmoraEarly[url];
+  return early;
+}
+
 async function open(name, progress) {
   const url = addressOf(name);
   let response;
   try {
-    response = await fetch(url);
+    response = await request(url);
   } catch (error) {
     throw new Failure('download', `${url}: ${error.message}`);
   }

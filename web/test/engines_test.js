@@ -110,8 +110,14 @@ function runInTerminal(engine, base, casePath, echo, figures) {
   });
 }
 
-// Taps a line on the keypad, then Invio.
+// Taps a line on the keypad, then Invio, as a person taps what is on screen:
+// once the program waits and the view has drawn its answer (a tap aimed while
+// the view still moves to the latest line can land where the key was, on a
+// loaded machine).
 async function tapLine(page, line) {
+  await waitForPrompt(page);
+  await page.evaluate(() => new Promise((drawn) =>
+    requestAnimationFrame(() => requestAnimationFrame(drawn))));
   for (const key of line) await page.click(`#velmora-keypad [data-key="${key}"]`);
   await page.click('#velmora-send');
 }

@@ -3,8 +3,10 @@
 //
 // index.html's own start of the loader, run on stand-ins for the browser:
 // the gzipped copy where the engine unpacks gzip, the plain copy where it
-// cannot, where the host fails or unpacks on the way, and from disk; and in
-// every case the loader runs only once the document is parsed.
+// cannot, where the host fails or unpacks on the way, and from disk; in
+// every case the loader runs only once the document is parsed; and the
+// program and the page's script asked for at once, the address's language's,
+// under the names the loader will ask for.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -34,7 +36,7 @@ function parsingDocument() {
 
 // Runs the start with `host` answering fetches and `unpacks` saying whether
 // the engine has DecompressionStream; resolves with the scripts added.
-async function start({ host, unpacks = true, protocol = 'https:' }) {
+async function start({ host, unpacks = true, protocol = 'https:', search = '' }) {
   const document = parsingDocument();
   const fetched = [];
   const fetch = async (address) => {
@@ -43,35 +45,53 @@ async function start({ host, unpacks = true, protocol = 'https:' }) {
   };
   const urls = new Map();
   const URLs = { createObjectURL: (blob) => { urls.set(`blob:${urls.size}`, blob); return `blob:${urls.size - 1}`; } };
-  new Function('document', 'location', 'fetch', 'DecompressionStream', 'URL', START)(
-    document, { protocol }, fetch, unpacks ? DecompressionStream : undefined, URLs);
+  const window = {};
+  new Function('window', 'document', 'location', 'fetch', 'DecompressionStream', 'URL', START)(
+    window, document, { protocol, search }, fetch, unpacks ? DecompressionStream : undefined, URLs);
   await new Promise((resolve) => setTimeout(resolve, 20));
   const early = [...document.added];
   document.finishParsing();
   await new Promise((resolve) => setTimeout(resolve, 20));
   const scripts = await Promise.all(document.added.map(async (source) =>
     (urls.has(source) ? `unpacked: ${await urls.get(source).text()}` : source)));
-  return { early, fetched, scripts };
+  return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly) };
 }
 
 const gzipped = () => new Response(gzipSync(LOADER), { status: 200 });
+const EARLY_ITALIAN = ['velmora.wasm.gz', 'velmora.js.gz', 'velmora-page.js.gz'];
 
 test('the loader comes gzipped where the engine unpacks, plain where it cannot', async () => {
   const cases = [
-    ['a plain host', { host: gzipped }, ['velmora-loader.js.gz'], `unpacked: ${LOADER}`],
+    ['a plain host', { host: gzipped }, EARLY_ITALIAN, `unpacked: ${LOADER}`],
     ['an engine without gzip', { host: gzipped, unpacks: false }, [], 'velmora-loader.js'],
     ['a page opened from disk', { host: gzipped, protocol: 'file:' }, [], 'velmora-loader.js'],
     ['a host without the .gz', { host: () => new Response('', { status: 404 }) },
-      ['velmora-loader.js.gz'], 'velmora-loader.js'],
+      EARLY_ITALIAN, 'velmora-loader.js'],
     ['a host that unpacks it on the way', { host: () => new Response(LOADER) },
-      ['velmora-loader.js.gz'], 'velmora-loader.js'],
+      EARLY_ITALIAN, 'velmora-loader.js'],
     ['a network that fails', { host: () => { throw new TypeError('offline'); } },
-      ['velmora-loader.js.gz'], 'velmora-loader.js'],
+      EARLY_ITALIAN, 'velmora-loader.js'],
   ];
-  for (const [name, setting, fetched, script] of cases) {
+  for (const [name, setting, taken, script] of cases) {
     const run = await start(setting);
     assert.deepEqual(run.early, [], `${name}: nothing runs before the document is parsed`);
-    assert.deepEqual(run.fetched, fetched, name);
+    assert.deepEqual(run.fetched, taken.length ? ['velmora-loader.js.gz', ...taken] : [], name);
+    assert.deepEqual(run.taken, taken, name);
     assert.deepEqual(run.scripts, [script], name);
+  }
+});
+
+test('the program asked for early is the address\'s language\'s', async () => {
+  const english = ['velmora-en.wasm.gz', 'velmora-en.js.gz', 'velmora-page.js.gz'];
+  const cases = [
+    ['', EARLY_ITALIAN],
+    ['?lingua=it', EARLY_ITALIAN],
+    ['?lingua=en', english],
+    ['?seed=4&lingua=en', english],
+    ['?lingua=EN', EARLY_ITALIAN],
+    ['?lingua=fr', EARLY_ITALIAN],
+  ];
+  for (const [search, taken] of cases) {
+    assert.deepEqual((await start({ host: gzipped, search })).taken, taken, search);
   }
 });

@@ -80,6 +80,25 @@ test('the packed file where the engine can unpack, the plain one where it cannot
   assert.deepEqual(asked, ['velmora.js.gz', 'velmora.js']);
 });
 
+test('a request index.html made early is taken, once, instead of a new one', async (t) => {
+  const asked = host(t, { 'velmora.js.gz': gzipSync(PROGRAM) });
+  const early = { 'velmora.js.gz': fetch('velmora.js.gz') };
+  window.velmoraEarly = early;
+  try {
+    assert.deepEqual(await transport.download('velmora.js', progress()), PROGRAM);
+    assert.deepEqual(asked, ['velmora.js.gz'], 'no second request');
+    assert.deepEqual(Object.keys(early), []);
+    assert.deepEqual(await transport.download('velmora.js', progress()), PROGRAM);
+    assert.deepEqual(asked, ['velmora.js.gz', 'velmora.js.gz'], 'a later one asks anew');
+    early['velmora.wasm.gz'] = Promise.reject(new TypeError('offline'));
+    early['velmora.wasm.gz'].catch(() => {});
+    await assert.rejects(transport.download('velmora.wasm', progress()),
+      (error) => error instanceof Failure && /velmora\.wasm\.gz: offline/.test(error.message));
+  } finally {
+    delete window.velmoraEarly;
+  }
+});
+
 test('a file the host unpacked already, or an empty one, comes as it is', async (t) => {
   const packedTwice = gzipSync(gzipSync(PROGRAM));
   host(t, { 'a.gz': PROGRAM, 'b.gz': new Uint8Array(0), 'c.gz': packedTwice });
