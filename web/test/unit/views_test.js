@@ -212,7 +212,7 @@ test('a window opened too narrow widens into the terminal; a touch screen keeps 
 });
 
 test('index.html says why a narrow window opens in the reading view, in the page\'s words', async () => {
-  const { FIT_NOTICES } = await import('../../page/velmora-views.js');
+  const FIT_NOTICES = (await import('../../page/velmora-views.js')).fitNotices();
   const html = await import('node:fs').then((fs) => fs.readFileSync(
     new URL('../../page/index.html', import.meta.url), 'utf8'));
   const said = /notice\.textContent = ('[^']*' \+\s*'[^']*');/.exec(html);
