@@ -46,10 +46,14 @@ async function start({ host, unpacks = true, protocol = 'https:', search = '' })
   const window = {};
   new Function('window', 'document', 'location', 'fetch', 'DecompressionStream', START)(
     window, document, { protocol, search }, fetch, unpacks ? DecompressionStream : undefined);
-  await new Promise((resolve) => setTimeout(resolve, 20));
+  // Time enough for the gzipped copy to come and be unpacked, even on a
+  // loaded machine; then the loader must wait for the parsing to finish.
+  await new Promise((resolve) => setTimeout(resolve, 300));
   const early = [...document.added];
   document.finishParsing();
-  await new Promise((resolve) => setTimeout(resolve, 20));
+  for (let waited = 0; document.added.length === 0 && waited < 5000; waited += 10) {
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
   const scripts = document.added;
   return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly) };
 }
