@@ -29,11 +29,11 @@ const CHROMIUM_ARGS = [
 ];
 // A first visit's bytes may not pass this. The goal is 180,000; the worksheet
 // view and the lessons' features brought the page to about 193,000, the score
-// and the English catalogue to 207,236; the link's flags brought it to
-// 190,675, and an Italian visit that downloads no English (another
-// program, fetched only for ?lingua=en) to 188,083. This line keeps it from
-// growing further unnoticed while that is worked down.
-const BYTE_BUDGET = 210000;
+// and the English catalogue to 207,236. Link time optimisation, the worksheet
+// view fetched only at ?scheda=, the loader gzipped and an Italian program
+// without English brought it back to 188,426; this line keeps what was won
+// while the rest is worked down (xterm.js alone is 64,622 bytes gzipped).
+const BYTE_BUDGET = 190000;
 const WAIT_MS = 20000;
 // A whole session: an addition worked through, then the quit entry.
 const SESSION = path.join(ROOT, 'tests', 'transcripts', 'addition_screen');
