@@ -23,6 +23,7 @@ function parsingDocument() {
   const added = [];
   return {
     readyState: 'loading',
+    documentElement: { dataset: { readingFirst: 'italian query', readingFirstEn: 'english query' } },
     addEventListener: (type, listener) => listeners.push([type, listener]),
     createElement: () => ({}),
     head: { appendChild: (element) => added.push(element.src ?? `inline: ${element.textContent}`) },
@@ -55,7 +56,8 @@ async function start({ host, unpacks = true, protocol = 'https:', search = '' })
     await new Promise((resolve) => setTimeout(resolve, 10));
   }
   const scripts = document.added;
-  return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly) };
+  return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly),
+    readingFirst: document.documentElement.dataset.readingFirst };
 }
 
 const gzipped = () => new Response(gzipSync(LOADER), { status: 200 });
@@ -82,7 +84,7 @@ test('the loader comes gzipped where the engine unpacks, plain where it cannot',
   }
 });
 
-test('the program asked for early is the address\'s language\'s', async () => {
+test('the program asked for early, and the starting view\'s width, are the address\'s language\'s', async () => {
   const english = ['velmora-en.wasm.gz', 'velmora-en.js.gz', 'velmora-page.js.gz'];
   const cases = [
     ['', EARLY_ITALIAN],
@@ -93,6 +95,8 @@ test('the program asked for early is the address\'s language\'s', async () => {
     ['?lingua=fr', EARLY_ITALIAN],
   ];
   for (const [search, taken] of cases) {
-    assert.deepEqual((await start({ host: gzipped, search })).taken, taken, search);
+    const run = await start({ host: gzipped, search });
+    assert.deepEqual(run.taken, taken, search);
+    assert.equal(run.readingFirst, taken === english ? 'english query' : 'italian query', search);
   }
 });
