@@ -30,15 +30,6 @@ std::size_t longestLineOf(std::string_view text) {
 
 }  // namespace
 
-const Catalogue* named(std::string_view code) {
-  for (const Catalogue* catalogue : {&italian(), &english()}) {
-    if (catalogue->code == code) {
-      return catalogue;
-    }
-  }
-  return nullptr;
-}
-
 const Catalogue& inForce() {
   return bound != nullptr ? *bound : italian();
 }

@@ -93,8 +93,9 @@ struct Catalogue {
 const Catalogue& italian();
 const Catalogue& english();
 
-// The catalogue --lingua=CODE asks for, or nullptr for a code Velmora does
-// not speak.
+// The catalogue --lingua=CODE asks for, or nullptr for a code this program
+// does not speak: defined by every_language.cpp, or, in the browser's
+// Italian program, by italian_alone.cpp.
 const Catalogue* named(std::string_view code);
 
 // The catalogue in force: the innermost binding's, Italian with none.

@@ -4,7 +4,11 @@
 // What the page's address asks for: ?seed=N, the program's --seed=N, a whole
 // number from 0 to 4294967295 (anything else is reported, and the program
 // does not start); ?scheda=K, the worksheet view of K exercises, with the
-// seed in the address or, without one, the clock's.
+// seed in the address or, without one, the clock's; ?lingua=en, the page
+// and the program in English (?lingua=it or none: Italian; anything else is
+// reported, and the page stays Italian). The language goes along in every
+// address the page makes.
+import { pageTexts } from './velmora-page-texts.js';
 
 const LARGEST_SEED = 4294967295;
 export const DEFAULT_SHEET_COUNT = 10;
@@ -22,25 +26,55 @@ export function showSeed(note, { seed, valid }, href) {
   if (seed === null) return;
   note.hidden = false;
   if (valid) {
-    note.textContent = `Esercizi con il seme ${seed}: ` +
-      'chi apre questo stesso indirizzo riceve gli stessi esercizi.';
+    note.textContent = pageTexts().seedNote(seed);
     return;
   }
   const address = new URL(href);
   address.searchParams.delete('seed');
   note.replaceChildren(
-    `Il seme «${seed}» nell'indirizzo non è valido: serve un numero intero da 0 a ` +
-      `${LARGEST_SEED}. `,
+    pageTexts().badSeed(seed, LARGEST_SEED),
     Object.assign(document.createElement('a'), {
-      href: address.href, textContent: 'Avvia senza seme',
+      href: address.href, textContent: pageTexts().withoutSeed,
     }));
 }
 
-// The worksheet's address for `count` exercises and `seed` (null: none).
-export function sheetAddress(count, seed) {
+// The language the address asks for: `language`, 'it' or 'en', the one
+// in force; `asked`, what ?lingua= says (null for nothing); `valid`,
+// whether Velmora speaks it.
+export function languageOf(search) {
+  const asked = new URLSearchParams(search).get('lingua');
+  const valid = asked === null || asked === 'it' || asked === 'en';
+  return { language: asked === 'en' ? 'en' : 'it', asked, valid };
+}
+
+// The query that adds `language` to `query` (a URLSearchParams): Italian,
+// the default, adds nothing.
+function withLanguage(query, language) {
+  query.delete('lingua');
+  if (language === 'en') query.set('lingua', 'en');
+  return query;
+}
+
+// The worksheet's address for `count` exercises and `seed` (null: none),
+// in `language`.
+export function sheetAddress(count, seed, language = 'it') {
   const query = new URLSearchParams({ scheda: String(count) });
   if (seed !== null) query.set('seed', String(seed));
-  return `?${query}`;
+  return `?${withLanguage(query, language)}`;
+}
+
+// The address `search` asks for, in `language`: the same seed, worksheet
+// and everything else.
+export function languageAddress(search, language) {
+  return `?${withLanguage(new URLSearchParams(search), language)}`;
+}
+
+// Says, in `note`, that the language the address asks for is not one
+// Velmora speaks.
+export function showLanguage(note, { asked, valid }) {
+  if (valid) return;
+  note.hidden = false;
+  note.textContent = pageTexts().badLanguage(asked);
 }
 
 // The worksheet the address asks for, or null: its count, and its seed,

@@ -6,8 +6,7 @@
 // field the question it answers as its description. The page's own notes
 // (the closing note, errors) are the views', never the session's.
 import { announce, showEnd } from './velmora-reading.js';
-
-export const CLOSING_NOTE = 'Velmora terminato \u2014 premi Invio per ricominciare';
+import { pageTexts } from './velmora-page-texts.js';
 
 // The session's listener (see velmora-session.js). `closed(time)` is told
 // when the closing note is on screen; `score` (velmora-visit-score.js) of
@@ -37,6 +36,7 @@ export function dialogueListener({ reading, terminal, views, announcer, question
     },
     finished(status, reply, endsWithNewline) {
       score.ended(status);
+      const CLOSING_NOTE = pageTexts().closing;
       terminal.write(`${endsWithNewline ? '' : '\n'}\x1b[3m[${CLOSING_NOTE}]\x1b[0m\n`);
       if (!endsWithNewline) reading.append('\n');
       reading.note(`[${CLOSING_NOTE}]`);

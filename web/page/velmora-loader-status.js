@@ -3,30 +3,30 @@
 //
 // The loader's word to the student: #velmora-status shows the progress until
 // the first prompt, and when a file cannot come, says in Italian what to do
-// instead. A download with no progress for 20 s counts as stalled.
+// instead, in the page's language. A download with no progress for 20 s
+// counts as stalled.
+import { pageTexts } from './velmora-page-texts.js';
 
-export const MESSAGES = {
-  webassembly: 'Questo browser non esegue WebAssembly, di cui Velmora ha bisogno. ' +
-    'Aggiorna il browser o apri la pagina con un browser recente.',
-  download: 'Non è stato possibile scaricare Velmora. Controlla la connessione a ' +
-    'Internet e riprova.',
-  stalled: 'Il download di Velmora si è fermato da 20 secondi. Controlla la ' +
-    'connessione a Internet e riprova.',
-};
+// The kinds of failure the status explains, each a key of the page's texts.
+const KINDS = ['webassembly', 'download', 'stalled'];
+
+export function messageOf(kind) {
+  return KINDS.includes(kind) ? pageTexts()[kind] : undefined;
+}
 
 // No progress for this long and the download counts as stalled.
 export const STALL_MS = 20000;
 
-// What went wrong, by kind: a key of MESSAGES, or 'file' (a page opened
+// What went wrong, by kind: one of KINDS, or 'file' (a page opened
 // straight from disk, which index.html's own script explains).
 export class Failure extends Error {
   constructor(kind, detail) {
-    super(`${MESSAGES[kind] || kind} (${detail})`);
+    super(`${messageOf(kind) || kind} (${detail})`);
     this.kind = kind;
   }
 }
 
-// The status element: its text, its progress bar and its "Riprova".
+// The status element: its text, its progress bar and its retry button.
 export class Status {
   constructor(element) {
     this.element = element;
@@ -52,7 +52,7 @@ export class Status {
     const kind = error instanceof Failure ? error.kind : 'download';
     // index.html's own script has said what to do.
     if (kind === 'file') return;
-    this.show(MESSAGES[kind], { failed: true, retry: kind === 'download' || kind === 'stalled' });
+    this.show(messageOf(kind), { failed: true, retry: kind === 'download' || kind === 'stalled' });
   }
 
   hide() {
@@ -63,8 +63,10 @@ export class Status {
 // Bytes received so far over the sizes the server announced; a file without
 // a known size counts once it has arrived.
 export class Progress {
+  // `label`: what is loading, or a function that says it in the page's
+  // language at the moment it shows.
   constructor(label, status) {
-    this.label = label;
+    this.label = typeof label === 'function' ? label : () => label;
     this.status = status;
     this.files = new Map();
     this.watchdog = null;
@@ -78,7 +80,7 @@ export class Progress {
   stillMoving() {
     clearTimeout(this.watchdog);
     if (this.finished) return;
-    this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label)),
+    this.watchdog = setTimeout(() => this.reportStall(new Failure('stalled', this.label())),
       STALL_MS);
   }
 
@@ -108,7 +110,7 @@ export class Progress {
       received += file.size ? Math.min(file.received, file.size) : 0;
     }
     const fraction = size > 0 ? received / size : 0;
-    this.status.show(`${this.label}: ${Math.round(fraction * 100)}% ` +
-      `(${Math.round(received / 1000)} di ${Math.round(size / 1000)} kB)`, { fraction });
+    this.status.show(pageTexts().progress(this.label(), Math.round(fraction * 100),
+      Math.round(received / 1000), Math.round(size / 1000)), { fraction });
   }
 }

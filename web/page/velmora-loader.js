@@ -19,9 +19,25 @@
 import { Failure, Progress, Status } from './velmora-loader-status.js';
 import { addStyle, compile, download, runScript } from './velmora-loader-transport.js';
 import { keepForOffline } from './velmora-loader-offline.js';
+import { languageOf } from './velmora-address.js';
+import { pageTexts } from './velmora-page-texts.js';
+import './velmora-loader-texts-it.js';
 
-const PROGRAM_SCRIPT = 'velmora.js';
-const PROGRAM = 'velmora.wasm';
+// The page speaks the address's language, and fetches only that language's
+// texts and program: an Italian visit downloads no English. Another
+// language's page script (velmora-page-en.js) comes first, small, and puts
+// its words in the page; until then, and if it cannot come, they stay
+// Italian.
+const { language } = languageOf(location.search);
+const texts = () => pageTexts(language);
+const quietly = { expect() {}, advance() {} };
+// (A page opened from disk fetches nothing: index.html says so, in Italian.)
+const textsReady = language === 'it' || location.protocol === 'file:' ? Promise.resolve() :
+  download(`velmora-page-${language}.js`, quietly).then(runScript);
+textsReady.catch(() => {});
+const PROGRAM_NAME = language === 'it' ? 'velmora' : `velmora-${language}`;
+const PROGRAM_SCRIPT = `${PROGRAM_NAME}.js`;
+const PROGRAM = `${PROGRAM_NAME}.wasm`;
 const PAGE_SCRIPT = 'velmora-page.js';
 const TERMINAL_STYLE = 'xterm.css';
 const TERMINAL_SCRIPTS = ['xterm.js', 'addon-fit.js', 'xterm-pty.js'];
@@ -35,7 +51,7 @@ let program = null;
 async function load() {
   if (location.protocol === 'file:') throw new Failure('file', location.href);
   if (typeof WebAssembly !== 'object') throw new Failure('webassembly', 'no WebAssembly');
-  progress = new Progress('Caricamento di Velmora', status);
+  progress = new Progress(() => texts().loadingProgram, status);
   progress.show();
   const compiled = compile(PROGRAM, progress);
   const script = download(PROGRAM_SCRIPT, progress);
@@ -47,7 +63,8 @@ async function load() {
   program = await Promise.race([compiled, progress.stalled]);
   performance.mark('velmora-program-compiled');
   progress.done();
-  status.show('Avvio di Velmora…', { fraction: 1 });
+  await textsReady;
+  status.show(texts().starting, { fraction: 1 });
 }
 
 let terminalFiles = null;
@@ -72,7 +89,7 @@ function terminal() {
   if (terminalFiles) return terminalFiles;
   if (!progress) return Promise.reject(new Failure('download', 'no program'));
   const late = pageStarted;
-  const counted = late ? new Progress('Caricamento del terminale', status) : progress;
+  const counted = late ? new Progress(() => texts().loadingTerminal, status) : progress;
   // Stryker disable next-line ConditionalExpression: the program's progress is on screen already, or done
   if (late) counted.show();
   terminalFiles = Promise.race([loadTerminal(counted, late), counted.stalled]);
@@ -103,6 +120,7 @@ const parsed = new Promise((resolve) => {
 if (progress) {
   download(PAGE_SCRIPT, progress).then(async (source) => {
     await parsed;
+    await textsReady;
     await runScript(source);
     performance.mark('velmora-page-script');
   }).catch((error) => status.fail(error));

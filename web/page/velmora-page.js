@@ -10,6 +10,7 @@
 // drive and watch the current session (velmora-hooks.js).
 /* global createVelmora */
 import * as loader from './velmora-loaded.js';
+import './velmora-texts-it.js';
 import { startSheet } from './velmora-sheet-start.js';
 import { Session } from './velmora-session.js';
 import { ReadingView } from './velmora-reading.js';
@@ -17,7 +18,9 @@ import { TerminalView } from './velmora-terminal.js';
 import { AnswerForm } from './velmora-answer.js';
 import { fontSizeFor, followWidth } from './velmora-type.js';
 import { saveBytes } from './velmora-download.js';
-import { seedOf, showSeed } from './velmora-address.js';
+import { languageOf, seedOf, showLanguage, showSeed } from './velmora-address.js';
+import { pageTexts } from './velmora-page-texts.js';
+import { LanguageSwitch } from './velmora-language-switch.js';
 import { Visit } from './velmora-visit.js';
 import { Views } from './velmora-views.js';
 import { dialogueListener } from './velmora-dialogue.js';
@@ -38,6 +41,8 @@ const page = {
 };
 const coarsePointer = window.matchMedia('(pointer: coarse)');
 const address = seedOf(window.location.search);
+const spoken = languageOf(window.location.search);
+const texts = pageTexts(spoken.language);
 
 const reading = new ReadingView(element('velmora-transcript'));
 const terminal = new TerminalView(element('terminal'), {
@@ -77,7 +82,10 @@ const listener = dialogueListener({
 function runProgram(session) {
   return createVelmora({
     ...loader.moduleOptions(),
-    arguments: address.seed === null ? [] : [`--seed=${address.seed}`],
+    arguments: [
+      ...(address.seed === null ? [] : [`--seed=${address.seed}`]),
+      ...(spoken.language === 'it' ? [] : [`--lingua=${spoken.language}`]),
+    ],
     velmoraPage: session,
     print: (text) => listener.output(`${text}\n`),
     printErr: (text) => {
@@ -116,9 +124,15 @@ window.velmoraEarlyAnswers = null;
 
 page.viewSwitch.addEventListener('click', () => views.switched());
 element('velmora-download').addEventListener('click',
-  () => saveBytes(visit.bytes(), 'velmora-sessione.txt'));
+  () => saveBytes(visit.bytes(), texts.sessionFile));
+const languageSwitch = new LanguageSwitch(element('velmora-language'), {
+  language: spoken.language,
+  search: window.location.search,
+  hasAnswers: () => visit.asksBeforeLeaving(),
+  ask: (question) => window.confirm(question),
+});
 window.addEventListener('beforeunload', (event) => {
-  if (visit.asksBeforeLeaving()) {
+  if (visit.asksBeforeLeaving() && !languageSwitch.confirmed) {
     event.preventDefault();
     event.returnValue = '';
   }
@@ -130,8 +144,7 @@ function startProgram() {
   return loader.ready.then(() => {
     views.focusAnswer();
     return visit.start().then(() => undefined, (error) => {
-      const advice = 'Velmora non si avvia: la pagina va aperta da un server web ' +
-        '(per esempio python3 -m http.server nella sua cartella).';
+      const advice = texts.notStarted;
       terminal.write(`${advice}\n`);
       reading.note(advice);
       throw error;
@@ -145,6 +158,7 @@ followWidth(page.dialogue, () => {
   views.showLatest();
 });
 showSeed(element('velmora-seed'), address, window.location.href);
+showLanguage(element('velmora-lingua'), spoken);
 startSheet(document, window.location, (url) => import(url));
 const viewReady = views.show(views.current).catch(() => {});
 // The first prompt is on screen once the program waits and its view is up.

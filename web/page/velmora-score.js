@@ -5,6 +5,7 @@
 // out of how many were done, in all and per kind. It learns of each exercise
 // from the program's marks, never from the dialogue's text, and it can be
 // carried in a short text (the LMS keeps it between attempts).
+import { pageTexts } from './velmora-page-texts.js';
 
 // The kinds, numbered as the program numbers them (ExerciseKind in
 // src/exercises/marks.h): the conversions, the sign change, the operations.
@@ -29,9 +30,10 @@ export class Score {
     }
   }
 
-  // "Punteggio: R su N", as the console prints it.
+  // "Punteggio: R su N" ("Score: R of N"), as the console prints it in the
+  // page's language.
   text() {
-    return `Punteggio: ${this.right} su ${this.done}`;
+    return pageTexts().score(this.right, this.done);
   }
 
   // 100 R / N, to two decimals; null before the first exercise.

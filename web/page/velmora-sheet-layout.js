@@ -6,11 +6,13 @@
 // them, so that print CSS keeps each whole on one page. The blocks hold the
 // program's text byte for byte, in order.
 
-// The heading line of each exercise, in both halves of the sheet.
-const HEADING = /^\d+\. .* su \d+ bit$/;
-// The lines of a column addition, which must stay on one page.
-const COLUMN_FIRST = "'RIPORTO': ";
-const COLUMN_LAST = "'RISULTATO: ";
+// The layout reads the sheet's shape, never its words, so that a sheet in
+// any language is laid out alike: the heading of each exercise, in both
+// halves, is the only line that opens with its number ("7. "); a column
+// addition is the only run of lines that open with a quoted label (the
+// carry row, the operands, the result), and must stay on one page.
+const HEADING = /^\d+\. \S/;
+const COLUMN_LINE = "'";
 
 // Splits `text` into lines that keep their line ends.
 function linesOf(text) {
@@ -23,8 +25,7 @@ function linesOf(text) {
 export function groups(part) {
   const found = [[]];
   for (const line of linesOf(part)) {
-    // Stryker disable next-line Regex: a line's only line end is its last character
-    if (HEADING.test(line.replace(/\n$/, '')) && found[found.length - 1].length) found.push([]);
+    if (HEADING.test(line) && found[found.length - 1].length) found.push([]);
     found[found.length - 1].push(line);
   }
   return found.filter((lines) => lines.length);
@@ -37,13 +38,14 @@ function block(lines, kind) {
   pre.className = `velmora-sheet-block velmora-sheet-${kind}`;
   let column = null;
   for (const line of lines) {
-    if (line.startsWith(COLUMN_FIRST)) {
+    if (!line.startsWith(COLUMN_LINE)) {
+      column = null;
+    } else if (!column) {
       column = document.createElement('span');
       column.className = 'velmora-column-sum';
       pre.appendChild(column);
     }
     (column || pre).appendChild(document.createTextNode(line));
-    if (column && line.startsWith(COLUMN_LAST)) column = null;
   }
   return pre;
 }

@@ -5,13 +5,15 @@
 // the address's seed along. The worksheet view itself (velmora-sheet.js) and
 // its style come over the network only at ?scheda=, so that a visit to the
 // tutor does not pay for them; the service worker keeps them once fetched.
-import { DEFAULT_SHEET_COUNT, sheetAddress } from './velmora-address.js';
+import { DEFAULT_SHEET_COUNT, languageOf, sheetAddress } from './velmora-address.js';
+import { pageTexts } from './velmora-page-texts.js';
 
 // The link is in the page from the start, so that the toolbar does not grow
-// under the student's eyes.
+// under the student's eyes; the seed and the language go with it.
 export function carrySeedInLink(document, params) {
   const link = document.getElementById('velmora-sheet-link');
-  if (link) link.href = sheetAddress(DEFAULT_SHEET_COUNT, params.get('seed'));
+  const { language } = languageOf(params.toString());
+  if (link) link.href = sheetAddress(DEFAULT_SHEET_COUNT, params.get('seed'), language);
 }
 
 function addStyle(document, name) {
@@ -21,15 +23,13 @@ function addStyle(document, name) {
   document.head.appendChild(style);
 }
 
-export const SHEET_UNAVAILABLE = 'La scheda non si può preparare: non è stato possibile ' +
-  'scaricarla. Controlla la connessione a Internet e riprova.';
 
 // Where the sheet would have been, the reason it is not.
 function refuse(document) {
   const refusal = document.createElement('p');
   refusal.id = 'velmora-sheet';
   refusal.setAttribute('role', 'alert');
-  refusal.textContent = SHEET_UNAVAILABLE;
+  refusal.textContent = pageTexts().sheetUnavailable;
   document.querySelector('main').prepend(refusal);
 }
 

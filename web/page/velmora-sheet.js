@@ -19,11 +19,15 @@
 // program's text, shownText() the text the view's blocks hold, in order.
 /* global createVelmora */
 import { moduleOptions, ready } from './velmora-loaded.js';
-import { sheetAddress, sheetOf } from './velmora-address.js';
+import { languageAddress, languageOf, sheetAddress, sheetOf } from './velmora-address.js';
+import { pageTexts } from './velmora-page-texts.js';
 import { concatenate, saveBytes } from './velmora-download.js';
 import { section, shownText } from './velmora-sheet-layout.js';
 
 {
+  const { language } = languageOf(window.location.search);
+  const texts = pageTexts(language);
+
   // The sheet from a program of its own: no input, its output gathered.
   async function programText(count, seed) {
     await ready;
@@ -32,7 +36,8 @@ import { section, shownText } from './velmora-sheet-layout.js';
     const status = await new Promise((resolve, reject) => {
       createVelmora({
         ...moduleOptions(),
-        arguments: [`--scheda=${count}`, `--seed=${seed}`],
+        arguments: [`--scheda=${count}`, `--seed=${seed}`,
+          ...(language === 'it' ? [] : [`--lingua=${language}`])],
         velmoraPage: {
           read: async () => new Uint8Array(0),
           write: (bytes) => written.push(Uint8Array.from(bytes)),
@@ -51,21 +56,20 @@ import { section, shownText } from './velmora-sheet-layout.js';
     const print = document.createElement('button');
     print.type = 'button';
     print.className = 'velmora-sheet-button';
-    print.textContent = 'Stampa';
+    print.textContent = texts.print;
     print.addEventListener('click', () => window.print());
     const save = document.createElement('button');
     save.type = 'button';
     save.className = 'velmora-sheet-button';
-    save.textContent = 'Scarica il testo';
-    save.addEventListener('click', () => saveBytes(bytes, `velmora-scheda-${seed}.txt`));
+    save.textContent = texts.saveSheet;
+    save.addEventListener('click', () => saveBytes(bytes, texts.sheetFile(seed)));
     const back = document.createElement('a');
     back.className = 'velmora-sheet-button';
-    back.href = window.location.pathname;
-    back.textContent = 'Torna al tutor';
+    back.href = window.location.pathname + (language === 'it' ? '' : languageAddress('', language));
+    back.textContent = texts.backToTutor;
     const note = document.createElement('p');
     note.className = 'velmora-sheet-seed';
-    note.textContent = `Scheda di ${count} esercizi con il seme ${seed}: ` +
-      'chi apre questo stesso indirizzo riceve la stessa scheda.';
+    note.textContent = texts.sheetNote(count, seed);
     bar.append(note, print, save, back);
     return bar;
   }
@@ -76,7 +80,7 @@ import { section, shownText } from './velmora-sheet-layout.js';
     if (status !== 0) {
       const refusal = document.createElement('p');
       refusal.setAttribute('role', 'alert');
-      refusal.textContent = error || `La scheda non si può preparare (stato ${status}).`;
+      refusal.textContent = error || texts.sheetRefused(status);
       view.appendChild(refusal);
       return null;
     }
@@ -84,23 +88,23 @@ import { section, shownText } from './velmora-sheet-layout.js';
     const feed = text.indexOf('\f');
     const title = document.createElement('h2');
     title.className = 'visually-hidden';
-    title.textContent = 'Scheda di esercizi';
+    title.textContent = texts.sheetLink;
     view.append(title, controls(count, seed, bytes),
-      section('Esercizi', text.slice(0, feed), 'exercises'),
-      section('Soluzioni', text.slice(feed + 1), 'solutions'));
+      section(texts.exercises, text.slice(0, feed), 'exercises'),
+      section(texts.solutions, text.slice(feed + 1), 'solutions'));
     return text;
   }
 
   function open({ count, seed, chosen }) {
     // The address names the seed, so that the link gives the same sheet.
     // Stryker disable next-line StringLiteral: browsers ignore replaceState's title
-    if (chosen) history.replaceState(null, '', sheetAddress(count, seed));
+    if (chosen) history.replaceState(null, '', sheetAddress(count, seed, language));
     document.documentElement.classList.add('velmora-sheet-mode');
-    document.title = `Velmora — scheda di esercizi (seme ${seed})`;
+    document.title = texts.sheetTitle(seed);
     const view = document.createElement('div');
     view.id = 'velmora-sheet';
     view.setAttribute('aria-live', 'polite');
-    view.textContent = 'Preparazione della scheda…';
+    view.textContent = texts.sheetPreparing;
     document.querySelector('main').prepend(view);
     let text = null;
     const ready = showSheet(view, count, seed).then((shown) => {

@@ -7,6 +7,7 @@
 // here, and the terminal, once open, shows it as if it had been there from
 // the start. Lines typed reach the owner through `onLine(bytes)`.
 /* global Terminal, FitAddon, openpty */
+import { pageTexts } from './velmora-page-texts.js';
 import { FONT_FAMILY } from './velmora-type.js';
 
 // Keys that belong to the browser or the page, never to an answer: Tab and
@@ -106,7 +107,7 @@ export class TerminalView {
     this.fitAddon = new FitAddon.FitAddon();
     term.loadAddon(this.fitAddon);
     term.open(this.container);
-    term.textarea.setAttribute('aria-label', 'Risposta nel terminale');
+    term.textarea.setAttribute('aria-label', pageTexts().terminalAnswer);
     term.attachCustomKeyEventHandler(keyForTerminal);
     this.slave = connectLineDiscipline(term);
     this.slave.onReadable(() => this.onLine(this.slave.read()));

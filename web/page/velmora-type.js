@@ -4,15 +4,15 @@
 // The size of the dialogue's type, shared by both views: large enough to
 // read, small enough for the longest lines to fit the width; and the view
 // that shows those lines whole.
+import { LONGEST_LINES, languageInForce } from './velmora-page-texts.js';
 
 export const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
-// The dialogue's longest fixed line: the subtraction's rule. Lines that grow
-// with the bits (procedures, carry rows) cannot fit every width and wrap in
-// any view; every other line fits wherever this one does. web/test/unit/
-// type_test.js checks it against the transcripts' longest such line, so
-// a longer text in the program fails there, naming the line.
-export const LONGEST_LINE = "Per quanto riguarda l'overflow, se i due operandi iniziali sono " +
-  "concordi non c'e' possibilita' di overflow;";
+// The columns of the dialogue's longest fixed line in the page's language,
+// as its catalogue measures it (LONGEST_LINES). Lines that grow with the
+// bits (procedures, carry rows) cannot fit every width and wrap in any view;
+// every other line fits wherever this one does. web/test/unit/
+// view_rule_test.js checks each language's against its transcripts' longest
+// such line, so a longer text in the program fails there, naming the line.
 // The bounds of the type, the smallest being the smallest that reads well.
 const SMALLEST_FONT = 13;
 const LARGEST_FONT = 28;
@@ -25,7 +25,7 @@ export function columnsOf(line) {
   for (const character of line) column = character === '\t' ? (Math.floor(column / 8) + 1) * 8 : column + 1;
   return column;
 }
-const COLUMNS = columnsOf(LONGEST_LINE);
+const COLUMNS = LONGEST_LINES[languageInForce()];
 
 function monospaceAdvance() {
   const context = document.createElement('canvas').getContext('2d');

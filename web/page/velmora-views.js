@@ -8,15 +8,13 @@
 // tablet turned, the reading view, which wraps between words, says why;
 // where it fits again, the terminal comes back. The student's switch wins.
 import { viewFor } from './velmora-type.js';
+import { pageTexts } from './velmora-page-texts.js';
 
-export const FIT_NOTICES = {
-  zoom: 'Con questo ingrandimento le righe non stanno nel terminale: ' +
-    'la pagina mostra la vista di lettura.',
-  width: 'Con questa larghezza le righe non stanno nel terminale: ' +
-    'la pagina mostra la vista di lettura.',
-  chosen: 'Qui il terminale va a capo anche a metà parola: ' +
-    'la vista di lettura mostra le righe intere.',
-};
+// The notes that say why the reading view shows, in the page's language.
+
+export function fitNotices(texts = pageTexts()) {
+  return { zoom: texts.fitZoom, width: texts.fitWidth, chosen: texts.fitChosen };
+}
 
 export class Views {
   // page: the elements body, dialogue, answer, viewSwitch and notice.
@@ -73,8 +71,7 @@ export class Views {
     });
     this.terminalReady.catch(() => {
       this.terminalReady = null;
-      this.showNotice('La vista terminale non è disponibile: i suoi file non sono arrivati. ' +
-        'La vista di lettura funziona.');
+      this.showNotice(pageTexts().noTerminal);
       this.show('reading');
     });
     return this.terminalReady;
@@ -87,7 +84,7 @@ export class Views {
     this.page.body.classList.toggle('reading-view', view === 'reading');
     this.page.body.classList.toggle('terminal-view', view === 'terminal');
     this.page.viewSwitch.textContent = view === 'reading' ?
-      'Passa alla vista terminale' : 'Passa alla vista di lettura';
+      pageTexts().toTerminal : pageTexts().toReading;
     this.showLatest();
     if (view !== 'terminal') return Promise.resolve();
     this.terminal.fit();
@@ -95,7 +92,7 @@ export class Views {
   }
 
   hideFitNotice() {
-    if (Object.values(FIT_NOTICES).includes(this.page.notice.textContent)) {
+    if (Object.values(fitNotices()).includes(this.page.notice.textContent)) {
       this.page.notice.hidden = true;
     }
   }
@@ -107,7 +104,7 @@ export class Views {
     this.readingForFit = false;
     this.terminalChosen = next === 'terminal' &&
       viewFor(this.page.dialogue.clientWidth).view === 'reading';
-    if (this.terminalChosen) this.showNotice(FIT_NOTICES.chosen);
+    if (this.terminalChosen) this.showNotice(fitNotices().chosen);
     else this.hideFitNotice();
     this.show(next).then(() => this.focusAnswer(), () => {});
     this.focusAnswer();
@@ -126,8 +123,8 @@ export class Views {
       if (this.current === 'reading') this.show('terminal').catch(() => {});
     } else if (this.readingForFit || (this.current === 'terminal' && !this.terminalChosen)) {
       this.readingForFit = true;
-      if (this.page.notice.hidden || this.page.notice.textContent !== FIT_NOTICES[because]) {
-        this.showNotice(FIT_NOTICES[because]);
+      if (this.page.notice.hidden || this.page.notice.textContent !== fitNotices()[because]) {
+        this.showNotice(fitNotices()[because]);
       }
       if (this.current === 'terminal') this.show('reading');
     }

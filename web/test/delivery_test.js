@@ -6,7 +6,8 @@
 // visit stay within the budget; after one visit a whole session runs with the
 // server gone, from the host's root and from a sub-path; a new release
 // replaces the old copy; the loading message shows progress until the first
-// prompt; a page that cannot load says so in Italian; every file has a
+// prompt; a page that cannot load says so in Italian; English comes only
+// when asked, and stays for visits with no network; every file has a
 // gzipped copy beside it; the footer shows the build's version.
 //
 //   node web/test/delivery_test.js [--site DIR]
@@ -28,13 +29,15 @@ const CHROMIUM_ARGS = [
 ];
 // A first visit's bytes may not pass this. The goal is 180,000; the worksheet
 // view and the lessons' features brought the page to about 193,000, the score
-// and the English catalogue (7,002 bytes of the program, gzipped, that an
-// Italian visit does not use yet) to 206,647, and this line keeps it from
-// growing further unnoticed while that is worked down.
-const BYTE_BUDGET = 210000;
+// and the English catalogue to 207,236. Link time optimisation, the worksheet
+// view fetched only at ?scheda=, the loader gzipped and an Italian program
+// without English brought it back to 188,426; this line keeps what was won
+// while the rest is worked down (xterm.js alone is 64,622 bytes gzipped).
+const BYTE_BUDGET = 190000;
 const WAIT_MS = 20000;
 // A whole session: an addition worked through, then the quit entry.
 const SESSION = path.join(ROOT, 'tests', 'transcripts', 'addition_screen');
+const ENGLISH_SESSION = path.join(ROOT, 'tests', 'transcripts', 'english_addition_screen');
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -63,9 +66,9 @@ async function offlineCopyReady(page) {
     { timeout: WAIT_MS });
 }
 
-async function runSession(page, problems) {
-  const input = fs.readFileSync(`${SESSION}.in`, 'latin1');
-  const expected = fs.readFileSync(`${SESSION}.out`, 'latin1');
+async function runSession(page, problems, session = SESSION) {
+  const input = fs.readFileSync(`${session}.in`, 'latin1');
+  const expected = fs.readFileSync(`${session}.out`, 'latin1');
   await page.evaluate((text) => window.velmora.type(text), input);
   await page.waitForFunction(() => window.velmora.exitStatus() !== null, null, { timeout: WAIT_MS });
   if (await page.evaluate(() => window.velmora.stdout()) !== expected) {
@@ -126,6 +129,37 @@ async function checkOffline(browser, subPath) {
       // The page with a query is the same page.
       await page.goto(`${address}?seed=7`);
       await firstPrompt(page);
+    });
+  } finally {
+    host.stop();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// English is fetched only when asked: an Italian visit asks for none of its
+// files. Once a visit used English (the first visit, or one after an
+// Italian visit), a reload at ?lingua=en runs a whole English session with
+// the server gone.
+async function checkEnglishOffline(browser, firstLanguage) {
+  const { folder } = copySite('');
+  const host = await servePython(folder);
+  const english = `${host.url}/?lingua=en`;
+  try {
+    return await withPage(browser, async (page, context, problems) => {
+      await page.goto(firstLanguage === 'it' ? `${host.url}/` : english);
+      await firstPrompt(page);
+      await offlineCopyReady(page);
+      if (firstLanguage === 'it') {
+        const asked = host.requests().filter((name) => /-en\./.test(name));
+        if (asked.length) problems.push(`an Italian visit fetched ${asked.join(', ')}`);
+        await page.goto(english);
+        await firstPrompt(page);
+      }
+      host.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await firstPrompt(page);
+      await runSession(page, problems, ENGLISH_SESSION);
     });
   } finally {
     host.stop();
@@ -277,6 +311,8 @@ async function main() {
     ['delivery.bytes_on_first_load', () => checkBytesOnFirstLoad(browser)],
     ['delivery.offline', () => checkOffline(browser, '')],
     ['delivery.offline_from_sub_path', () => checkOffline(browser, 'velmora')],
+    ['delivery.english_offline_after_italian', () => checkEnglishOffline(browser, 'it')],
+    ['delivery.english_offline_first_visit', () => checkEnglishOffline(browser, 'en')],
     ['delivery.sheet_offline_once_opened', () => checkSheetOffline(browser)],
     ['delivery.new_release', () => checkNewRelease(browser)],
     ['delivery.loading_message', () => checkLoadingMessage(browser)],

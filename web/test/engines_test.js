@@ -28,7 +28,8 @@ const { launch, WATCH_PAGE } = require('./engines');
 const { serveFolder } = require('./static_server');
 const { servePython } = require('./python_host');
 const {
-  WAIT_MS, waitUntilIdle, waitForPrompt, readTranscript, dialogueTranscripts, compareWithTranscript,
+  WAIT_MS, CLOSING_NOTES, waitUntilIdle, waitForPrompt, readTranscript, dialogueTranscripts,
+  compareWithTranscript,
   firstDifference, keystrokes, pageReady,
 } = require('./page_driver');
 const { echoOracle, compareWithEcho } = require('./session_download_test');
@@ -76,10 +77,13 @@ async function finish(page, pressCtrlD) {
   return status;
 }
 
-// The closing note on screen, and the session's timings for the figures.
-async function closingShown(page, shown, problems) {
-  await page.waitForFunction(shown, null, { timeout: WAIT_MS })
-    .catch(() => problems.push('the closing note is not on screen'));
+// The closing note on screen, in the transcript's language, and the page
+// in that language (<html lang>).
+async function closingShown(page, shown, language, problems) {
+  await page.waitForFunction(shown, CLOSING_NOTES[language], { timeout: WAIT_MS })
+    .catch(() => problems.push(`the closing note in ${language} is not on screen`));
+  const lang = await page.evaluate(() => document.documentElement.lang);
+  if (lang !== language) problems.push(`the page says <html lang="${lang}">, not ${language}`);
 }
 
 function runInTerminal(engine, base, casePath, echo, figures) {
@@ -98,7 +102,8 @@ function runInTerminal(engine, base, casePath, echo, figures) {
     await finish(page, () => page.keyboard.press('Control+D'));
     await compareWithTranscript(page, expected, problems);
     await compareWithEcho(page, echo, expected, problems);
-    await closingShown(page, () => window.velmora.screen().includes('[Velmora terminato'), problems);
+    await closingShown(page, (note) => window.velmora.screen().includes(note), expected.language,
+      problems);
     const timings = await page.evaluate(() => window.velmora.timings());
     figures.firstPrompt.push(timings.firstPrompt);
     figures.answerToPrompt.push(...timings.answerToPrompt);
@@ -147,8 +152,8 @@ function runInReadingView(engine, base, casePath, echo, useKeypad) {
     await finish(page, () => page.keyboard.press('Control+D'));
     await compareWithTranscript(page, expected, problems);
     await compareWithEcho(page, echo, expected, problems);
-    await closingShown(page, () => document.getElementById('velmora-transcript').textContent
-      .includes('[Velmora terminato'), problems);
+    await closingShown(page, (note) => document.getElementById('velmora-transcript').textContent
+      .includes(note), expected.language, problems);
   });
 }
 

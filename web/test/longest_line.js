@@ -21,10 +21,11 @@ function columns(line) {
   return column;
 }
 
-// { line, columns, transcript } for the longest fixed line in `dir`'s *.out.
-function longestFixedLine(dir) {
+// { line, columns, transcript } for the longest fixed line in `dir`'s *.out,
+// among the transcripts in `language` ('it' by default).
+function longestFixedLine(dir, language = 'it') {
   let longest = { line: '', columns: 0, transcript: null };
-  for (const name of dialogueTranscripts(dir)) {
+  for (const name of dialogueTranscripts(dir, language)) {
     const file = `${name}.out`;
     for (const line of fs.readFileSync(path.join(dir, file), 'latin1').split('\n')) {
       const width = columns(line);

@@ -9,6 +9,8 @@ const fs = require('fs');
 const path = require('path');
 
 const WAIT_MS = 20000;
+// The start of the page's closing note in each language.
+const CLOSING_NOTES = { it: '[Velmora terminato', en: '[Velmora ended' };
 
 // A desktop with a mouse, and a phone held upright with a touch screen.
 const DEVICES = {
@@ -73,8 +75,9 @@ async function withPage(browser, options, check) {
 }
 
 // A transcript's files. Its arguments (NAME.args) reach the page as the
-// page takes them: --seed=N as ?seed=N in the address; with --echo the
-// expected output is the session the page offers for download.
+// page takes them: --seed=N as ?seed=N and --lingua=L as ?lingua=L in the
+// address; with --echo the expected output is the session the page offers
+// for download. `language` is the transcript's ('it' without --lingua).
 function readTranscript(casePath) {
   const args = fs.existsSync(`${casePath}.args`) ?
     fs.readFileSync(`${casePath}.args`, 'latin1').split(/\s+/).filter(Boolean) : [];
@@ -82,14 +85,21 @@ function readTranscript(casePath) {
     input: fs.readFileSync(`${casePath}.in`),
     output: fs.readFileSync(`${casePath}.out`),
     status: Number(fs.readFileSync(`${casePath}.status`, 'latin1').trim()),
-    args, query: '', echo: false,
+    args, query: '', echo: false, language: 'it',
   };
+  const query = new URLSearchParams();
   for (const arg of args) {
     const seed = /^--seed=(.*)$/.exec(arg);
-    if (seed) transcript.query = `?seed=${encodeURIComponent(seed[1])}`;
+    const language = /^--lingua=(.*)$/.exec(arg);
+    if (seed) query.set('seed', seed[1]);
+    else if (language) {
+      query.set('lingua', language[1]);
+      transcript.language = language[1];
+    }
     else if (arg === '--echo') transcript.echo = true;
     else throw new Error(`the page has no way to pass ${arg}`);
   }
+  if ([...query].length) transcript.query = `?${query}`;
   return transcript;
 }
 
@@ -97,14 +107,16 @@ function readTranscript(casePath) {
 // browser harness plays. A worksheet (--scheda) is no dialogue:
 // sheet_test.js checks the page's own. The page has no way to pass
 // --punteggio: a score on the page is the page's own, not the console's lines.
-// Nor has it yet a way to pass --lingua=en: the English transcripts are
-// played by the console editions alone until it has.
-function dialogueTranscripts(dir) {
-  const notOnThePage = (name) => fs.existsSync(path.join(dir, `${name}.args`)) &&
-    /--scheda|--punteggio|--lingua=/.test(
-      fs.readFileSync(path.join(dir, `${name}.args`), 'latin1'));
+// The English ones (--lingua=en) are played through ?lingua=en. With
+// `language`, only that language's transcripts.
+function dialogueTranscripts(dir, language = null) {
+  const argsOf = (name) => (fs.existsSync(path.join(dir, `${name}.args`)) ?
+    fs.readFileSync(path.join(dir, `${name}.args`), 'latin1') : '');
+  const spoken = (name) => (/--lingua=en/.test(argsOf(name)) ? 'en' : 'it');
   return fs.readdirSync(dir).filter((file) => file.endsWith('.in')).sort()
-    .map((file) => file.slice(0, -3)).filter((name) => !notOnThePage(name));
+    .map((file) => file.slice(0, -3))
+    .filter((name) => !/--scheda|--punteggio/.test(argsOf(name)))
+    .filter((name) => language === null || spoken(name) === language);
 }
 
 // The console reads whitespace-delimited words, so each byte is typed as the
@@ -157,6 +169,6 @@ async function compareWithTranscript(page, expected, problems) {
 }
 
 module.exports = {
-  Browser, DEVICES, WAIT_MS, waitUntilIdle, waitForPrompt, withPage, readTranscript,
+  Browser, DEVICES, WAIT_MS, CLOSING_NOTES, waitUntilIdle, waitForPrompt, withPage, readTranscript,
   dialogueTranscripts, firstDifference, compareWithTranscript, keystrokes, pageReady,
 };

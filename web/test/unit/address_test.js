@@ -3,13 +3,16 @@
 //
 // The address's parameters: ?seed= is a whole number from 0 to 4294967295 or
 // is reported with a link to the address without it; ?scheda= asks for the
-// worksheet, whose seed is the address's or the clock's whole seconds.
+// worksheet, whose seed is the address's or the clock's whole seconds;
+// ?lingua= is it or en, Italian for anything else (and said so), kept in
+// every address the page makes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { installPage } from './dom.js';
 
 installPage();
-const { seedOf, showSeed, sheetAddress, sheetOf } = await import('../../page/velmora-address.js');
+const { seedOf, showSeed, sheetAddress, sheetOf, languageOf, languageAddress, showLanguage } =
+  await import('../../page/velmora-address.js');
 
 test('a seed is a whole number from 0 to 4294967295, in at most ten digits', () => {
   const cases = [
@@ -62,6 +65,9 @@ test('the worksheet\'s address carries its count and its seed', () => {
   assert.equal(sheetAddress(10, null), '?scheda=10');
   assert.equal(sheetAddress('5', '42'), '?scheda=5&seed=42');
   assert.equal(sheetAddress(10, '0'), '?scheda=10&seed=0');
+  assert.equal(sheetAddress(10, '0', 'it'), '?scheda=10&seed=0', 'Italian, the default, adds nothing');
+  assert.equal(sheetAddress(10, '7', 'en'), '?scheda=10&seed=7&lingua=en');
+  assert.equal(sheetAddress(3, null, 'en'), '?scheda=3&lingua=en');
 });
 
 test('the worksheet asked for: its count, and the seed or the clock\'s seconds', () => {
@@ -81,4 +87,48 @@ test('the worksheet asked for: its count, and the seed or the clock\'s seconds',
   for (const [search, time, sheet] of cases) {
     assert.deepEqual(sheetOf(search, time), sheet, `${search} at ${time}`);
   }
+});
+
+test('the language: en asks for English; none, it or anything else is Italian', () => {
+  const cases = [
+    // [search, language, asked, valid]
+    ['', 'it', null, true],
+    ['?seed=5', 'it', null, true],
+    ['?lingua=it', 'it', 'it', true],
+    ['?lingua=en', 'en', 'en', true],
+    ['?seed=5&lingua=en&scheda=3', 'en', 'en', true],
+    ['?lingua=EN', 'it', 'EN', false],
+    ['?lingua=en-GB', 'it', 'en-GB', false],
+    ['?lingua=de', 'it', 'de', false],
+    ['?lingua=', 'it', '', false],
+    ['?lingua=fr&lingua=en', 'it', 'fr', false],
+  ];
+  for (const [search, language, asked, valid] of cases) {
+    assert.deepEqual(languageOf(search), { language, asked, valid }, search);
+  }
+});
+
+test('the other language\'s address keeps the seed and the worksheet', () => {
+  const cases = [
+    // [search, language, address]
+    ['', 'en', '?lingua=en'],
+    ['?seed=42', 'en', '?seed=42&lingua=en'],
+    ['?scheda=5&seed=42', 'en', '?scheda=5&seed=42&lingua=en'],
+    ['?seed=42&lingua=en', 'it', '?seed=42'],
+    ['?lingua=en', 'it', '?'],
+    ['?lingua=xx&seed=1', 'en', '?seed=1&lingua=en'],
+  ];
+  for (const [search, language, address] of cases) {
+    assert.equal(languageAddress(search, language), address, `${search} in ${language}`);
+  }
+});
+
+test('a language Velmora does not speak is said, in the page\'s language', () => {
+  const note = document.createElement('p');
+  note.hidden = true;
+  showLanguage(note, languageOf('?lingua=en'));
+  assert.equal(note.hidden, true, 'nothing to say');
+  showLanguage(note, languageOf('?lingua=de'));
+  assert.equal(note.hidden, false);
+  assert.match(note.textContent, /«de»/);
 });

@@ -23,9 +23,10 @@ function parsingDocument() {
   const added = [];
   return {
     readyState: 'loading',
+    documentElement: { dataset: { readingFirst: 'italian query', readingFirstEn: 'english query' } },
     addEventListener: (type, listener) => listeners.push([type, listener]),
     createElement: () => ({}),
-    head: { appendChild: (element) => added.push(element.src) },
+    head: { appendChild: (element) => added.push(element.src ?? `inline: ${element.textContent}`) },
     added,
     finishParsing() {
       this.readyState = 'interactive';
@@ -43,18 +44,20 @@ async function start({ host, unpacks = true, protocol = 'https:', search = '' })
     fetched.push(address);
     return host(address);
   };
-  const urls = new Map();
-  const URLs = { createObjectURL: (blob) => { urls.set(`blob:${urls.size}`, blob); return `blob:${urls.size - 1}`; } };
   const window = {};
-  new Function('window', 'document', 'location', 'fetch', 'DecompressionStream', 'URL', START)(
-    window, document, { protocol, search }, fetch, unpacks ? DecompressionStream : undefined, URLs);
-  await new Promise((resolve) => setTimeout(resolve, 20));
+  new Function('window', 'document', 'location', 'fetch', 'DecompressionStream', START)(
+    window, document, { protocol, search }, fetch, unpacks ? DecompressionStream : undefined);
+  // Time enough for the gzipped copy to come and be unpacked, even on a
+  // loaded machine; then the loader must wait for the parsing to finish.
+  await new Promise((resolve) => setTimeout(resolve, 300));
   const early = [...document.added];
   document.finishParsing();
-  await new Promise((resolve) => setTimeout(resolve, 20));
-  const scripts = await Promise.all(document.added.map(async (source) =>
-    (urls.has(source) ? `unpacked: ${await urls.get(source).text()}` : source)));
-  return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly) };
+  for (let waited = 0; document.added.length === 0 && waited < 5000; waited += 10) {
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+  const scripts = document.added;
+  return { early, fetched, scripts, taken: Object.keys(window.velmoraEarly),
+    readingFirst: document.documentElement.dataset.readingFirst };
 }
 
 const gzipped = () => new Response(gzipSync(LOADER), { status: 200 });
@@ -62,7 +65,7 @@ const EARLY_ITALIAN = ['velmora.wasm.gz', 'velmora.js.gz', 'velmora-page.js.gz']
 
 test('the loader comes gzipped where the engine unpacks, plain where it cannot', async () => {
   const cases = [
-    ['a plain host', { host: gzipped }, EARLY_ITALIAN, `unpacked: ${LOADER}`],
+    ['a plain host', { host: gzipped }, EARLY_ITALIAN, `inline: ${LOADER}`],
     ['an engine without gzip', { host: gzipped, unpacks: false }, [], 'velmora-loader.js'],
     ['a page opened from disk', { host: gzipped, protocol: 'file:' }, [], 'velmora-loader.js'],
     ['a host without the .gz', { host: () => new Response('', { status: 404 }) },
@@ -81,7 +84,7 @@ test('the loader comes gzipped where the engine unpacks, plain where it cannot',
   }
 });
 
-test('the program asked for early is the address\'s language\'s', async () => {
+test('the program asked for early, and the starting view\'s width, are the address\'s language\'s', async () => {
   const english = ['velmora-en.wasm.gz', 'velmora-en.js.gz', 'velmora-page.js.gz'];
   const cases = [
     ['', EARLY_ITALIAN],
@@ -92,6 +95,8 @@ test('the program asked for early is the address\'s language\'s', async () => {
     ['?lingua=fr', EARLY_ITALIAN],
   ];
   for (const [search, taken] of cases) {
-    assert.deepEqual((await start({ host: gzipped, search })).taken, taken, search);
+    const run = await start({ host: gzipped, search });
+    assert.deepEqual(run.taken, taken, search);
+    assert.equal(run.readingFirst, taken === english ? 'english query' : 'italian query', search);
   }
 });

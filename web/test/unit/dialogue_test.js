@@ -10,7 +10,8 @@ import assert from 'node:assert/strict';
 import { installPage } from './dom.js';
 
 installPage();
-const { dialogueListener, CLOSING_NOTE } = await import('../../page/velmora-dialogue.js');
+const { dialogueListener } = await import('../../page/velmora-dialogue.js');
+const CLOSING_NOTE = (await import('../../page/velmora-page-texts.js')).pageTexts('it').closing;
 
 function listener({ view = 'terminal', open = true } = {}) {
   document.body.innerHTML = '<div id="announcer"></div><p id="question"></p>';

@@ -9,6 +9,10 @@
 // the whole value rather than of the text put in: the field's here is the
 // HTML standard's, as browsers have it.
 import { Window } from 'happy-dom';
+// The page's texts in both languages, as the loader brings them.
+import '../../page/velmora-loader-texts-it.js';
+import '../../page/velmora-texts-it.js';
+import '../../page/velmora-texts-en.js';
 
 const GLOBALS = ['document', 'navigator', 'location', 'history', 'Event', 'KeyboardEvent',
   'InputEvent', 'MouseEvent', 'HTMLElement', 'Node', 'Blob', 'ResizeObserver',
@@ -23,6 +27,7 @@ export function installPage(url = 'https://velmora.test/') {
     settings: { disableJavaScriptEvaluation: true, disableJavaScriptFileLoading: true,
       disableCSSFileLoading: true } });
   globalThis.window = window;
+  window.velmoraTexts = globalThis.velmoraTexts;
   for (const name of GLOBALS) {
     const value = window[name];
     globalThis[name] = typeof value === 'function' && !/^[A-Z]/.test(name) ?

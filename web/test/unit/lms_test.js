@@ -9,6 +9,8 @@ import assert from 'node:assert/strict';
 import {
   LmsReport, finalStatus, fitted, masteryOf, patternOf, responseOf, timespan,
 } from '../../page/velmora-lms.js';
+// The page's Italian texts, as its script brings them.
+import '../../page/velmora-texts-it.js';
 import { findApi } from '../../page/velmora-lms-api.js';
 import { Score } from '../../page/velmora-score.js';
 

@@ -9,8 +9,10 @@ import assert from 'node:assert/strict';
 import { installPage } from './dom.js';
 
 installPage();
-const { Failure, MESSAGES, Progress, STALL_MS, Status } =
+const { Failure, messageOf, Progress, STALL_MS, Status } =
   await import('../../page/velmora-loader-status.js');
+const MESSAGES = Object.fromEntries(['webassembly', 'download', 'stalled']
+  .map((kind) => [kind, messageOf(kind)]));
 
 function status() {
   document.body.innerHTML = `<div id="status" hidden><span class="velmora-status-text"></span>

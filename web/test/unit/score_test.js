@@ -6,6 +6,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+// The page's Italian texts, as its script brings them.
+import '../../page/velmora-texts-it.js';
 import { KINDS, Score } from '../../page/velmora-score.js';
 
 // Stryker runs this file from a copy of web/ alone: its configuration says

@@ -167,7 +167,9 @@ test('the tutor\'s page keeps its dialogue', async () => {
   assert.equal(document.documentElement.classList.contains('velmora-sheet-mode'), false);
 });
 
-const { startSheet, SHEET_UNAVAILABLE } = await import('../../page/velmora-sheet-start.js');
+const { startSheet } = await import('../../page/velmora-sheet-start.js');
+const SHEET_UNAVAILABLE =
+  (await import('../../page/velmora-page-texts.js')).pageTexts('it').sheetUnavailable;
 
 // The page's start of the worksheet at `url`, with `load` standing in for import().
 async function startAt(url, load = async () => {}) {
@@ -183,11 +185,15 @@ async function startAt(url, load = async () => {}) {
   return { loaded, styles, link: document.getElementById('velmora-sheet-link') };
 }
 
-test('the link takes the address\'s seed along, with or without the worksheet', async () => {
+test('the link takes the address\'s seed and language along, with or without the worksheet', async () => {
   const cases = [
     ['https://velmora.test/', '?scheda=10'],
     ['https://velmora.test/?seed=8', '?scheda=10&seed=8'],
     ['https://velmora.test/?scheda=3&seed=5', '?scheda=10&seed=5'],
+    // The language goes along too; Italian, the default, adds nothing.
+    ['https://velmora.test/?lingua=en&seed=8', '?scheda=10&seed=8&lingua=en'],
+    ['https://velmora.test/?scheda=3&seed=5&lingua=en', '?scheda=10&seed=5&lingua=en'],
+    ['https://velmora.test/?lingua=it', '?scheda=10'],
   ];
   for (const [url, href] of cases) {
     assert.equal((await startAt(url)).link.getAttribute('href'), href, url);
@@ -215,4 +221,19 @@ test('a view that cannot be fetched (offline, never opened) is said so', async (
   await startAt('https://velmora.test/?scheda=3', async () => { throw new Error('offline'); });
   const refusal = document.querySelector('main > #velmora-sheet[role="alert"]');
   assert.equal(refusal.textContent, SHEET_UNAVAILABLE);
+});
+
+test('in English: the program asked in English, the page\'s words, the language in every link', async (t) => {
+  const page = await openSheet('https://velmora.test/?scheda=3&seed=5&lingua=en');
+  assert.deepEqual(page.programs[0].arguments, ['--scheda=3', '--seed=5', '--lingua=en']);
+  assert.equal(document.title, 'Velmora — exercise worksheet (seed 5)');
+  const view = document.getElementById('velmora-sheet');
+  assert.match(view.querySelector('.velmora-sheet-seed').textContent,
+    /^Worksheet of 3 exercises with the seed 5:/);
+  const [, print, , back] = view.querySelector('.velmora-sheet-controls').children;
+  assert.equal(print.textContent, 'Print');
+  assert.equal(back.getAttribute('href'), '/?lingua=en');
+  t.mock.method(Date, 'now', () => 1700000000500);
+  const chosen = await openSheet('https://velmora.test/?scheda=4&lingua=en');
+  assert.equal(chosen.window.location.search, '?scheda=4&seed=1700000000&lingua=en');
 });

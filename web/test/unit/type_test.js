@@ -11,6 +11,7 @@ import assert from 'node:assert/strict';
 import { installPage, setSizes } from './dom.js';
 
 installPage();
+const { LONGEST_LINES } = await import('../../page/velmora-page-texts.js');
 let instance = 0;
 // The module as a page opened with the given sizes sees it.
 async function openedWith(sizes) {
@@ -128,7 +129,7 @@ test('a character\'s advance is a digit of the dialogue\'s font measured at 100 
     const type = await openedWith({});
     assert.equal(fonts.length, 1);
     for (const width of [1000, 1500]) {
-      assert.equal(type.fontSizeFor(width), type.typeSize(width, advance, type.columnsOf(type.LONGEST_LINE)),
+      assert.equal(type.fontSizeFor(width), type.typeSize(width, advance, LONGEST_LINES.it),
         `${measured}: ${width} px`);
     }
   }

@@ -32,19 +32,27 @@ async function loadTypeModule() {
   return import('../../page/velmora-type.js');
 }
 
-test('the longest line is the transcripts\' longest fixed line', async () => {
-  const { LONGEST_LINE, columnsOf } = await loadTypeModule();
-  const longest = longestFixedLine(path.join(ROOT, 'tests', 'transcripts'));
-  assert.equal(LONGEST_LINE, longest.line, `the longest fixed line is now in ${longest.transcript}`);
-  for (const line of [LONGEST_LINE, '\t[Inserisci -1]', 'Ricapitolando:\t0101', 'abcdefgh\tx', '']) {
+test('each language\'s longest line is its transcripts\' longest fixed line', async () => {
+  const { columnsOf } = await loadTypeModule();
+  const { LONGEST_LINES } = await import('../../page/velmora-page-texts.js');
+  assert.deepEqual(Object.keys(LONGEST_LINES).sort(), ['en', 'it']);
+  for (const language of Object.keys(LONGEST_LINES)) {
+    const longest = longestFixedLine(path.join(ROOT, 'tests', 'transcripts'), language);
+    assert.equal(LONGEST_LINES[language], longest.columns,
+      `${language}: the longest fixed line is now ${JSON.stringify(longest.line)} in ` +
+      `${longest.transcript}`);
+    assert.equal(columnsOf(longest.line), longest.columns);
+  }
+  for (const line of ['\t[Inserisci -1]', 'Ricapitolando:\t0101', 'abcdefgh\tx', '']) {
     assert.equal(columnsOf(line), columns(line), JSON.stringify(line));
   }
   assert.equal(columnsOf('ab\tc'), 9);
 });
 
 test('the view at the widths and zooms people use', async () => {
-  const { chooseView, columnsOf, LONGEST_LINE } = await loadTypeModule();
-  const longest = columnsOf(LONGEST_LINE);
+  const { chooseView } = await loadTypeModule();
+  const { LONGEST_LINES } = await import('../../page/velmora-page-texts.js');
+  const longest = LONGEST_LINES.it;
   // The window's width less the dialogue's margins (16 px), and the zoom.
   const cases = [
     [640, 1, 'width'], [683, 1, 'width'], [700, 1, 'width'], [760, 1, 'width'],

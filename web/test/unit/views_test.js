@@ -212,14 +212,33 @@ test('a window opened too narrow widens into the terminal; a touch screen keeps 
 });
 
 test('index.html says why a narrow window opens in the reading view, in the page\'s words', async () => {
-  const { FIT_NOTICES } = await import('../../page/velmora-views.js');
+  const FIT_NOTICES = (await import('../../page/velmora-views.js')).fitNotices();
   const html = await import('node:fs').then((fs) => fs.readFileSync(
     new URL('../../page/index.html', import.meta.url), 'utf8'));
   const said = /notice\.textContent = ('[^']*' \+\s*'[^']*');/.exec(html);
   assert.ok(said, 'index.html sets the notice');
   assert.equal(said[1].split(/'\s*\+\s*'/).join('').replace(/^'|'$/g, ''), FIT_NOTICES.width);
-  assert.match(html, /matchMedia\('\(max-width: 889px\)'\)/);
-  assert.match(html, /data-reading-first="\(max-width: 889px\), \(pointer: coarse\)"/);
+  assert.match(html, /if \(matchMedia\(document\.documentElement\.dataset\.readingFirst\)\.matches &&/);
+});
+
+test('index.html starts in the reading view just where each language\'s longest line does not fit', async () => {
+  const { chooseView } = await import('../../page/velmora-type.js');
+  const { LONGEST_LINES } = await import('../../page/velmora-page-texts.js');
+  const html = await import('node:fs').then((fs) => fs.readFileSync(
+    new URL('../../page/index.html', import.meta.url), 'utf8'));
+  // DejaVu Sans Mono, the terminal's first font: 1233 of 2048 units a character.
+  const ADVANCE = 1233 / 2048;
+  // The window's width less the dialogue's margins.
+  const MARGINS = 16;
+  for (const [language, attribute] of [['it', 'data-reading-first'], ['en', 'data-reading-first-en']]) {
+    const query = new RegExp(`${attribute}="\\(max-width: (\\d+)px\\), \\(pointer: coarse\\)"`).exec(html);
+    assert.ok(query, attribute);
+    const widest = Number(query[1]);
+    const view = (window) => chooseView({ width: window - MARGINS, zoom: 1, advance: ADVANCE,
+      columns: LONGEST_LINES[language] }).view;
+    assert.equal(view(widest), 'reading', `${language} at ${widest} px`);
+    assert.equal(view(widest + 1), 'terminal', `${language} at ${widest + 1} px`);
+  }
 });
 
 test('a terminal the student chose where lines do not fit stays, and the page says so', async () => {
