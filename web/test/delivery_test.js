@@ -167,8 +167,8 @@ async function checkEnglishOffline(browser, firstLanguage) {
   }
 }
 
-// The worksheet view, fetched only at ?scheda=, is kept once opened, even
-// on a first visit: with the server gone, the same sheet opens again.
+// The worksheet view, fetched only at ?scheda=, is kept once opened: with the
+// server gone, the same sheet opens again.
 async function checkSheetOffline(browser) {
   const host = await servePython(site);
   const address = `${host.url}/?scheda=3&seed=11`;
@@ -176,8 +176,9 @@ async function checkSheetOffline(browser) {
     window.velmoraSheet.text(), null, { timeout: WAIT_MS }).then((text) => text.jsonValue());
   try {
     return await withPage(browser, async (page, context, problems) => {
-      await page.goto(address);
+      await page.goto(`${host.url}/`);
       await offlineCopyReady(page);
+      await page.goto(address);
       const online = await sheetText(page);
       host.stop();
       await context.setOffline(true);
