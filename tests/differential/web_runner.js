@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 //
-// Runs sessions through the browser edition's own velmora.js and velmora.wasm
-// in Node, with no browser: each session is a fresh instance made by
+// Runs sessions through the browser edition's own programs (velmora.js and
+// velmora.wasm, or for English velmora-en.js and velmora-en.wasm) in Node,
+// with no browser: each session is a fresh instance made by
 // createVelmora(), given the same Module.velmoraPage interface the page gives
 // (read, write, marked, finished), fed its input one line at a time as the page's
 // line discipline hands it over, and ended by an empty read, as Ctrl-D does.
@@ -17,19 +18,31 @@ const path = require('path');
 
 const [siteDir, sessionsFile, resultsFile] = process.argv.slice(2);
 
-// velmora.js is built for the page; evaluated here it defines createVelmora
-// the way a script tag would.
-function loadFactory() {
-  const code = fs.readFileSync(path.join(siteDir, 'velmora.js'), 'utf8');
+// The site has a program per language, as the page fetches them: velmora.js
+// and velmora.wasm speak Italian alone, velmora-en.js and velmora-en.wasm
+// English too. velmora.js is built for the page; evaluated here it defines
+// createVelmora the way a script tag would.
+function loadFactory(name) {
+  const code = fs.readFileSync(path.join(siteDir, `${name}.js`), 'utf8');
   const module = { exports: {} };
   const factory = new Function('module', 'exports', 'require',
     `${code}\nreturn typeof createVelmora === 'function' ? createVelmora : module.exports;`);
   return factory(module, module.exports, require);
 }
 
-const createVelmora = loadFactory();
-// Compiled once; every session instantiates it afresh.
-const wasm = new WebAssembly.Module(fs.readFileSync(path.join(siteDir, 'velmora.wasm')));
+// Each compiled once; every session instantiates its language's afresh.
+function loadProgram(name) {
+  return {
+    createVelmora: loadFactory(name),
+    wasm: new WebAssembly.Module(fs.readFileSync(path.join(siteDir, `${name}.wasm`))),
+  };
+}
+const PROGRAMS = { it: loadProgram('velmora'), en: loadProgram('velmora-en') };
+
+// The program the page would fetch for a session with these arguments.
+function programFor(args) {
+  return args.includes('--lingua=en') ? PROGRAMS.en : PROGRAMS.it;
+}
 
 function lines(bytes) {
   const pending = [];
@@ -66,6 +79,7 @@ function run(session) {
         resolve({ status, output: Buffer.concat(written).toString('base64') });
       },
     };
+    const { createVelmora, wasm } = programFor(session.arguments);
     createVelmora({
       arguments: session.arguments,
       velmoraPage: page,
