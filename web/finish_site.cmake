@@ -65,13 +65,15 @@ set(on_demand "")
 # serve installing the page as an app, which asks for them itself, and a
 # first visit on a slow network need not fetch them. Nor is the report to an
 # LMS: the page registers no worker under an LMS, and no other visit uses it.
-# The worksheet view is kept once a visit has fetched it (ON_DEMAND), and so
-# are the English program and page script, which only ?lingua=en fetches.
+# The worksheet view and its program are kept once a visit has fetched them
+# (ON_DEMAND), and so are the English program and page script, which only
+# ?lingua=en fetches.
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
   string(SUBSTRING ${digest} 0 16 digest)
-  if(name MATCHES "^velmora-sheet\\.(js|css)$" OR name MATCHES "-en\\.(js|wasm)")
+  if(name MATCHES "^velmora-(sheet\\.(js|css)|worksheet\\.(js|wasm))"
+      OR name MATCHES "-en\\.(js|wasm)")
     string(APPEND on_demand "\n  ['${name}', '${digest}'],")
   elseif(NOT name MATCHES "\\.png$" AND NOT name MATCHES "^velmora-lms\\.js")
     string(APPEND precache "\n  ['${name}', '${digest}'],")

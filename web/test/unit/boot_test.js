@@ -84,8 +84,9 @@ test('the loader comes gzipped where the engine unpacks, plain where it cannot',
   }
 });
 
-test('the program asked for early, and the starting view\'s width, are the address\'s language\'s', async () => {
+test('the program asked for early is the address\'s, and the starting view\'s width its language\'s', async () => {
   const english = ['velmora-en.wasm.gz', 'velmora-en.js.gz', 'velmora-page.js.gz'];
+  const sheet = ['velmora-worksheet.wasm.gz', 'velmora-worksheet.js.gz', 'velmora-page.js.gz'];
   const cases = [
     ['', EARLY_ITALIAN],
     ['?lingua=it', EARLY_ITALIAN],
@@ -93,10 +94,12 @@ test('the program asked for early, and the starting view\'s width, are the addre
     ['?seed=4&lingua=en', english],
     ['?lingua=EN', EARLY_ITALIAN],
     ['?lingua=fr', EARLY_ITALIAN],
+    ['?scheda=3', sheet, 'italian query'],
+    ['?scheda=3&lingua=en', sheet, 'english query'],
   ];
-  for (const [search, taken] of cases) {
+  for (const [search, taken, query = taken === english ? 'english query' : 'italian query'] of cases) {
     const run = await start({ host: gzipped, search });
     assert.deepEqual(run.taken, taken, search);
-    assert.equal(run.readingFirst, taken === english ? 'english query' : 'italian query', search);
+    assert.equal(run.readingFirst, query, search);
   }
 });
