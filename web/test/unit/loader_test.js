@@ -33,7 +33,7 @@ async function openLoader(t, { url = 'https://velmora.test/', phone = false,
     const name = address.replace(/\.gz$/, '');
     await held[name];
     if (missing.includes(name)) return new Response('', { status: 404 });
-    const body = name === 'velmora.wasm' ? WASM : new TextEncoder().encode(`/* ${name} */`);
+    const body = name.endsWith('.wasm') ? WASM : new TextEncoder().encode(`/* ${name} */`);
     return new Response(gzipSync(body));
   });
   const registered = [];
@@ -83,6 +83,23 @@ test('the program, the page\'s script and, on a desktop, the terminal\'s files',
   assert.equal(page.status.hidden, true, 'hidden at the first prompt');
   assert.deepEqual(page.registered, ['service-worker.js']);
 });
+
+test('in English: its texts\' script before the page\'s, its program, the status in English; from disk nothing',
+  async (t) => {
+    const page = await openLoader(t, { url: 'https://velmora.test/?seed=4&lingua=en', phone: true });
+    await page.loader.ready;
+    await settle();
+    assert.deepEqual(page.fetched.slice().sort(), ['velmora-en.js.gz', 'velmora-en.wasm.gz',
+      'velmora-page-en.js.gz', 'velmora-page.js.gz']);
+    assert.deepEqual(page.scripts().slice().sort(), ['/* velmora-en.js */', '/* velmora-page-en.js */',
+      '/* velmora-page.js */']);
+    assert.equal(page.scripts().at(-1), '/* velmora-page.js */', 'the page\'s script after the texts');
+    assert.equal(page.status.querySelector('.velmora-status-text').textContent, 'Starting Velmora…');
+
+    const disk = await openLoader(t, { url: 'file:///home/velmora/index.html?lingua=en' });
+    await assert.rejects(disk.loader.ready, (error) => error.kind === 'file');
+    assert.deepEqual(disk.fetched, []);
+  });
 
 test('a phone waits for no terminal file until the view is asked for', async (t) => {
   const page = await openLoader(t, { phone: true });
