@@ -68,7 +68,7 @@ export function translatePage(root, language) {
     }
   }
   // The note a narrow window showed before any script of the page came
-  // (index.html's own, the only one shown by then).
+  // (index.html's own, the only one shown by then, and always with its text).
   const notice = root.getElementById('velmora-notice');
-  if (notice && !notice.hidden && notice.textContent) notice.textContent = texts.fitWidth;
+  if (!notice.hidden) notice.textContent = texts.fitWidth;
 }

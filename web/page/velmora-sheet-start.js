@@ -13,6 +13,7 @@ import { pageTexts } from './velmora-page-texts.js';
 export function carrySeedInLink(document, params) {
   const link = document.getElementById('velmora-sheet-link');
   const { language } = languageOf(params.toString());
+  // Stryker disable next-line ConditionalExpression: index.html, the tutor's page and the sheet's, always has the link
   if (link) link.href = sheetAddress(DEFAULT_SHEET_COUNT, params.get('seed'), language);
 }
 

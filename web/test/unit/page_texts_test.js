@@ -139,6 +139,10 @@ test('index.html in English: every text in its place, no Italian left', () => {
   assert.notEqual(page.documentElement.outerHTML, written);
   translatePage(page, 'it');
   assert.equal(page.documentElement.outerHTML, written, 'and back in Italian, as it was');
+  // A wide window: the notice not shown stays empty.
+  const wide = new window.DOMParser().parseFromString(INDEX, 'text/html');
+  translatePage(wide, 'en');
+  assert.equal(wide.getElementById('velmora-notice').textContent, '');
 });
 
 test('the texts in force: <html lang>\'s, Italian\'s for any other, without a page, or before English came', () => {
