@@ -12,8 +12,11 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { installPage } from './dom.js';
 
-const TRANSCRIPTS = path.resolve(path.dirname(fileURLToPath(import.meta.url)),
-  '..', '..', '..', 'tests', 'transcripts');
+// Stryker runs this file from a copy of web/ alone: its configuration says
+// where the project's transcripts are.
+const ROOT = process.env.VELMORA_PROJECT_ROOT ||
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const TRANSCRIPTS = path.join(ROOT, 'tests', 'transcripts');
 
 installPage();
 const { groups, section, shownText } = await import('../../page/velmora-sheet-layout.js');
