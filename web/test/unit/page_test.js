@@ -429,7 +429,7 @@ test('a program that cannot start says so in the terminal too', async (t) => {
 test('launched by an LMS, the page fetches the report beside it, begins it and finishes it', async () => {
   const calls = [];
   const answers = { LMSGetValue: '' };
-  const api = new Proxy({}, { get: (target, name) => (...args) => {
+  const api = new Proxy({}, { get: (target, name) => () => {
     calls.push(name);
     return answers[name] ?? 'true';
   } });

@@ -9,10 +9,12 @@
 // text and the scroll to the latest reply.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { installPage } from './dom.js';
 
 installPage();
 const { TerminalView, keyForTerminal, keptInput } = await import('../../page/velmora-terminal.js');
+const { FONT_FAMILY } = await import('../../page/velmora-type.js');
 
 test('keys that are the browser\'s or the page\'s never reach the terminal', () => {
   const cases = [
@@ -45,26 +47,38 @@ test('only text, Enter, Backspace, Ctrl-D, Ctrl-U and Ctrl-W reach the line disc
 
 // xterm.js, its fit add-on and xterm-pty as far as the view uses them.
 function standIns() {
-  const seen = { written: [], options: null, handler: null, data: null, opened: null };
+  const seen = { written: [], options: null, handler: null, data: null, opened: null,
+    resized: null, calls: [], observed: null, lines: [] };
   globalThis.Terminal = class {
     constructor(options) {
       this.options = options;
       seen.options = options;
+      seen.term = this;
       this.textarea = { setAttribute: (name, value) => { seen.label = [name, value]; } };
     }
     loadAddon() {}
     open(container) { seen.opened = container; }
     attachCustomKeyEventHandler(handler) { seen.handler = handler; }
     onData(listener) { seen.data = listener; }
-    onResize() {}
+    onResize(listener) { seen.resized = listener; }
     write(data, callback) { seen.written.push(data); if (callback) callback(); }
+    reset() { seen.calls.push('reset'); }
+    focus() { seen.calls.push('focus'); }
+    input(data, wasUserInput) { seen.calls.push(['input', data, wasUserInput]); }
   };
   globalThis.FitAddon = { FitAddon: class {} };
   globalThis.openpty = () => ({
     master: { activate: (discipline) => { seen.discipline = discipline; } },
-    slave: { onReadable: () => {}, write: (text) => seen.written.push(`pty:${text}`) },
+    slave: {
+      onReadable: (listener) => { seen.readable = listener; },
+      read: () => seen.lines.shift(),
+      write: (text) => seen.written.push(`pty:${text}`),
+    },
   });
-  globalThis.ResizeObserver = class { observe() {} };
+  globalThis.ResizeObserver = class {
+    constructor(callback) { this.callback = callback; }
+    observe(element) { seen.observed = [element, this.callback]; }
+  };
   return seen;
 }
 
@@ -232,4 +246,69 @@ test('the reply\'s first row at the top when it is taller than the terminal, els
     assert.deepEqual(seen.scrolled, [scrolled, 'bottom']);
     assert.equal(view.replyRow, null, 'the end forgets the reply');
   }
+});
+
+test('the open terminal: the line discipline between it and the session, its keys, its size', () => {
+  const seen = standIns();
+  const lines = [];
+  const view = new TerminalView(document.body, { sizeFor: () => 15, shown: () => true,
+    onLine: (bytes) => lines.push(bytes) });
+  view.open();
+  // What the line discipline writes reaches the terminal, its callback too.
+  let done = 0;
+  seen.discipline.write('eco', () => { done += 1; });
+  assert.deepEqual([seen.written.at(-1), done], ['eco', 1]);
+  // A resize of the terminal reaches it; binary input (mouse reports) never.
+  const sizes = [];
+  seen.discipline.onResize((size) => sizes.push(size));
+  seen.resized({ cols: 60, rows: 20 });
+  assert.deepEqual(sizes, [{ cols: 60, rows: 20 }]);
+  let binary = 0;
+  const subscription = seen.discipline.onBinary(() => { binary += 1; });
+  subscription.dispose();
+  assert.equal(binary, 0);
+  // A line it hands over goes to the session.
+  seen.lines.push([49, 50, 10]);
+  seen.readable();
+  assert.deepEqual(lines, [[49, 50, 10]]);
+  // Typing for the tests comes as the keyboard's.
+  view.type('7\r');
+  view.reset();
+  view.focus();
+  assert.deepEqual(seen.calls, [['input', '7\r', true], 'reset', 'focus']);
+  assert.equal(view.fontSize(), 15);
+  seen.term.cols = 64;
+  assert.equal(view.columns(), 64);
+  // Its element's resizes fit it.
+  assert.equal(seen.observed[0], document.body);
+  let fits = 0;
+  view.fit = () => { fits += 1; };
+  seen.observed[1]();
+  assert.equal(fits, 1);
+});
+
+test('before it opens, focus, the reply\'s row and the end touch nothing', () => {
+  const seen = standIns();
+  const view = new TerminalView(document.body, { sizeFor: () => 15, shown: () => true,
+    onLine: () => {} });
+  view.focus();
+  view.markReply();
+  view.showEnd();
+  view.showLatest();
+  assert.deepEqual([seen.calls, seen.written, view.replyRow], [[], [], null]);
+});
+
+test('the terminal\'s colours and type are the page\'s', () => {
+  const seen = standIns();
+  new TerminalView(document.body, { sizeFor: () => 15, shown: () => true, onLine: () => {} })
+    .open();
+  const css = readFileSync(new URL('../../page/velmora-page.css', import.meta.url), 'utf8');
+  const rule = (selector) => new RegExp(`^${selector} \\{([^}]*)\\}`, 'm').exec(css)[1];
+  const value = (block, name) => new RegExp(`^\\s*${name}: (#[0-9a-f]{6});`, 'm').exec(block)[1];
+  const { theme } = seen.options;
+  assert.equal(theme.background, value(rule('#terminal'), 'background'));
+  assert.equal(theme.foreground, value(rule('body'), 'color'));
+  assert.equal(theme.cursor, theme.foreground);
+  assert.equal(seen.options.fontFamily, FONT_FAMILY);
+  assert.equal(seen.options.cursorBlink, true);
 });
