@@ -24,7 +24,8 @@ test('keys that are the browser\'s or the page\'s never reach the terminal', () 
     [{ key: 'v', ctrlKey: true }, false], [{ key: 'v', metaKey: true }, false],
     [{ key: 'c', ctrlKey: true, altKey: true }, true], [{ key: 'c' }, true],
     [{ key: 'Tab' }, false], [{ key: 'Escape' }, false], [{ key: 'ArrowUp' }, false],
-    [{ key: 'ArrowLeft' }, false], [{ key: 'Home' }, false], [{ key: 'End' }, false],
+    [{ key: 'ArrowDown' }, false], [{ key: 'ArrowLeft' }, false], [{ key: 'ArrowRight' }, false],
+    [{ key: 'Home' }, false], [{ key: 'End' }, false], [{ key: 'PageUp' }, false],
     [{ key: 'PageDown' }, false], [{ key: 'Insert' }, false], [{ key: 'Delete' }, false],
     [{ key: 'ContextMenu' }, false], [{ key: 'F1' }, false], [{ key: 'F12' }, false],
     [{ key: 'F' }, true],
@@ -40,6 +41,8 @@ test('only text, Enter, Backspace, Ctrl-D, Ctrl-U and Ctrl-W reach the line disc
     ['12\r', '12\r'], ['\x7f\x08', '\x7f\x08'], ['\x04', '\x04'], ['\x15\x17', '\x15\x17'],
     ['è€', 'è€'], ['\n', '\n'],
     ['\x1b[A', ''], ['1\x1b[1;5C2', '12'], ['\x1bOP', ''], ['\x1bx', ''], ['\x1b', ''],
+    // Alt+Enter: Enter.
+    ['\x1b\r', '\r'],
     ['\x03\x1a\x00\x09\x0b\x1f', ''], ['a\tb', 'ab'],
   ];
   for (const [data, kept] of cases) assert.equal(keptInput(data), kept, JSON.stringify(data));
@@ -124,7 +127,9 @@ function buffered({ cols = 80, rows, x, y, height = 24, top = 0, proposed = cols
   const line = (row) => row && {
     isWrapped: row.wrapped,
     length: seen.term.cols,
-    getCell: (at) => ({ getChars: () => row.text[at] || '' }),
+    // As xterm.js's, no cell outside the row.
+    getCell: (at) => (at >= 0 && at < seen.term.cols ? { getChars: () => row.text[at] || '' } :
+      undefined),
     translateToString: (trim) => (trim ? row.text.trimEnd() : row.text.padEnd(seen.term.cols)),
   };
   const buffer = { baseY: 0, cursorY: y, cursorX: x, viewportY: top, getLine: (at) => line(rows[at]) };
@@ -151,6 +156,7 @@ test('a resize rewraps the cursor\'s line and puts the cursor back in the same p
   const cases = [
     // [line's length, cursor's offset in it, columns, new columns, what is written]
     // Unwrapped and still fitting, or no change: the terminal alone.
+    [0, 0, 80, 40, []],
     [8, 8, 80, 40, []],
     [40, 40, 80, 40, []],
     [100, 100, 120, 120, []],
@@ -176,6 +182,30 @@ test('a resize rewraps the cursor\'s line and puts the cursor back in the same p
     assert.equal(seen.term.cols, proposed, name);
     assert.equal(view.resizing, false, name);
   }
+  // A line whose first rows left the scrollback: it begins at the buffer's top.
+  const rows = [{ text: text(40), wrapped: true }, { text: text(20), wrapped: true }];
+  const { view, seen } = buffered({ cols: 40, rows, x: 10, y: 1, proposed: 30 });
+  view.fit();
+  assert.deepEqual(seen.written.filter((data) => data !== ''), ['\r\n', '\x1b[1A\x1b[21G']);
+});
+
+test('a resize while the last one is being written waits for it, then fits again', () => {
+  const rows = [{ text: text(100), wrapped: false }];
+  const { view, seen } = buffered({ rows, x: 100, y: 0, cols: 120, proposed: 60 });
+  // The terminal writes later, as xterm.js does.
+  const pending = [];
+  seen.term.write = (data, callback) => {
+    seen.written.push(data);
+    if (callback) pending.push(callback);
+  };
+  view.fit();
+  view.fit();
+  assert.deepEqual(seen.written, ['\r\n'], 'the second resize waits');
+  pending.shift()();
+  assert.deepEqual([seen.written.length, seen.fitted], [2, 1]);
+  pending.shift()();
+  assert.equal(view.resizing, false);
+  assert.equal(seen.fitted, 2, 'then fitted to the width it has now');
 });
 
 test('a new type size waits a frame before the fit; a hidden terminal or no size does nothing', () => {
@@ -225,6 +255,10 @@ test('the screen: the rows in view, a wrapped row joined to the next', () => {
   }
   const { view } = buffered({ cols: 13, rows, x: 0, y: 3, top: 4, height: 4 });
   assert.equal(view.screen(), '', 'rows past the buffer are empty');
+  // The last row in view ends there, its blanks trimmed, though it wraps on.
+  const blanks = [{ text: 'Numero?      ', wrapped: false }, { text: '5', wrapped: true }];
+  assert.equal(buffered({ cols: 13, rows: blanks, x: 1, y: 1, height: 1 }).view.screen(),
+    'Numero?');
 });
 
 test('the reply\'s first row at the top when it is taller than the terminal, else the prompt', () => {
@@ -244,6 +278,7 @@ test('the reply\'s first row at the top when it is taller than the terminal, els
     assert.deepEqual(seen.scrolled, [scrolled], `${reply} to ${cursor} in ${height}`);
     view.showEnd();
     assert.deepEqual(seen.scrolled, [scrolled, 'bottom']);
+    assert.deepEqual(seen.written.filter((data) => data !== ''), [], 'nothing shown to wait');
     assert.equal(view.replyRow, null, 'the end forgets the reply');
   }
 });
