@@ -40,7 +40,7 @@ test('only text, Enter, Backspace, Ctrl-D, Ctrl-U and Ctrl-W reach the line disc
   const cases = [
     ['12\r', '12\r'], ['\x7f\x08', '\x7f\x08'], ['\x04', '\x04'], ['\x15\x17', '\x15\x17'],
     ['è€', 'è€'], ['\n', '\n'],
-    ['\x1b[A', ''], ['1\x1b[1;5C2', '12'], ['\x1bOP', ''], ['\x1bx', ''], ['\x1b', ''],
+    ['\x1b[A', ''], ['1\x1b[1;5C2', '12'], ['\x1b[Dx', 'x'], ['\x1bOP', ''], ['\x1bx', ''], ['\x1b', ''],
     // Alt+Enter: Enter.
     ['\x1b\r', '\r'],
     ['\x03\x1a\x00\x09\x0b\x1f', ''], ['a\tb', 'ab'],
