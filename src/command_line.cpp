@@ -65,6 +65,10 @@ const language::Catalogue& spokenLanguage(int argc, const char* const* argv) {
 // Applies one argument to `options`; the refusal's line when it is none.
 std::optional<std::string> apply(std::string_view argument, Options& options) {
   const language::Catalogue& words = *options.language;
+  // A program that writes no sheet knows no --scheda.
+  if (argument.starts_with(kSheetOption) && worksheetWriter() == nullptr) {
+    return words.refusal(words.unknownArgument(argument));
+  }
   if (argument == "--help") {
     options.task = Options::Task::kHelp;
   } else if (argument == "--version") {
@@ -120,7 +124,8 @@ int writeSheet(const Options& options, std::istream& in, std::ostream& out, std:
   const auto seed =
       options.seed ? *options.seed
                    : static_cast<std::uint32_t>(clock != nullptr ? clock() : std::time(nullptr));
-  return write(worksheet(seed, *options.sheet, *options.language), in, out, err, *options.language);
+  return write(worksheetWriter()(seed, *options.sheet, *options.language), in, out, err,
+               *options.language);
 }
 
 int dialogue(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,

@@ -38,7 +38,42 @@ string(REGEX REPLACE "<!--[^>]*-->\n?" "" page "${page}")
 string(REGEX REPLACE "\n[ ]+" "\n" page "${page}")
 string(REGEX REPLACE "\n//[^\n]*" "" page "${page}")
 string(REGEX REPLACE "/\\*[^*]*\\*/\n?" "" page "${page}")
+# Its inline scripts minified as its script files are. (The page is cut at
+# each script by position: CMake's lists would split it at every ';'.)
+set(rest "${page}")
+set(page "")
+set(scratch ${SITE}.inline-script.js)
+while(TRUE)
+  string(FIND "${rest}" "<script>" start)
+  if(start EQUAL -1)
+    break()
+  endif()
+  string(FIND "${rest}" "</script>" end)
+  math(EXPR body_start "${start} + 8")
+  math(EXPR body_length "${end} - ${body_start}")
+  string(SUBSTRING "${rest}" 0 ${body_start} before)
+  string(SUBSTRING "${rest}" ${body_start} ${body_length} body)
+  file(WRITE ${scratch} "${body}")
+  execute_process(COMMAND ${ESBUILD} ${scratch} --minify --target=es2020 --log-level=warning
+    OUTPUT_VARIABLE body COMMAND_ERROR_IS_FATAL ANY)
+  string(STRIP "${body}" body)
+  string(APPEND page "${before}${body}</script>")
+  math(EXPR after "${end} + 9")
+  string(SUBSTRING "${rest}" ${after} -1 rest)
+endwhile()
+string(APPEND page "${rest}")
+file(REMOVE ${scratch})
 file(WRITE ${SITE}/index.html "${page}")
+
+# The icon and the manifest cross the network as they are too.
+file(READ ${SITE}/icon.svg icon)
+string(REGEX REPLACE "<\\?[^?]*\\?>|<!--([^-]|-[^-])*-->" "" icon "${icon}")
+string(REGEX REPLACE ">[\n ]+<" "><" icon "${icon}")
+string(STRIP "${icon}" icon)
+file(WRITE ${SITE}/icon.svg "${icon}")
+file(READ ${SITE}/manifest.webmanifest manifest)
+string(REGEX REPLACE "\n[ ]*" "" manifest "${manifest}")
+file(WRITE ${SITE}/manifest.webmanifest "${manifest}")
 
 set(worker service-worker.js)
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
@@ -65,13 +100,15 @@ set(on_demand "")
 # serve installing the page as an app, which asks for them itself, and a
 # first visit on a slow network need not fetch them. Nor is the report to an
 # LMS: the page registers no worker under an LMS, and no other visit uses it.
-# The worksheet view is kept once a visit has fetched it (ON_DEMAND), and so
-# are the English program and page script, which only ?lingua=en fetches.
+# The worksheet view and its program are kept once a visit has fetched them
+# (ON_DEMAND), and so are the English program and page script, which only
+# ?lingua=en fetches.
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${digest}  ${name}\n")
   string(SUBSTRING ${digest} 0 16 digest)
-  if(name MATCHES "^velmora-sheet\\.(js|css)$" OR name MATCHES "-en\\.(js|wasm)")
+  if(name MATCHES "^velmora-(sheet\\.(js|css)|worksheet\\.(js|wasm))"
+      OR name MATCHES "-en\\.(js|wasm)")
     string(APPEND on_demand "\n  ['${name}', '${digest}'],")
   elseif(NOT name MATCHES "\\.png$" AND NOT name MATCHES "^velmora-lms\\.js")
     string(APPEND precache "\n  ['${name}', '${digest}'],")

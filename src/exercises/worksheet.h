@@ -20,3 +20,13 @@ inline constexpr int kMaxSheetExercises = 100;
 // its key are written in `catalogue`'s language.
 std::string worksheet(std::uint32_t seed, int count,
                       const language::Catalogue& catalogue = language::italian());
+
+// worksheet(), as a program that writes sheets holds it.
+using WorksheetWriter = std::string (*)(std::uint32_t seed, int count,
+                                        const language::Catalogue& catalogue);
+
+// The program's worksheet(), or none: the browser edition's tutor writes no
+// sheet, so that a visit to the tutor downloads none of the sheet's code (the
+// page fetches a program that writes them only at ?scheda=). Which it is, is
+// the one file that defines this function, linked by the program.
+WorksheetWriter worksheetWriter();

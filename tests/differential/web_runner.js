@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 //
 // Runs sessions through the browser edition's own programs (velmora.js and
-// velmora.wasm, or for English velmora-en.js and velmora-en.wasm) in Node,
-// with no browser: each session is a fresh instance made by
-// createVelmora(), given the same Module.velmoraPage interface the page gives
-// (read, write, marked, finished), fed its input one line at a time as the page's
-// line discipline hands it over, and ended by an empty read, as Ctrl-D does.
+// velmora.wasm; for English velmora-en.js and velmora-en.wasm; for a
+// worksheet velmora-worksheet.js and .wasm) in Node, with no browser: each
+// session is a fresh instance made by createVelmora(), given the same
+// Module.velmoraPage interface the page gives (read, write, marked,
+// finished), fed its input one line at a time as the page's line discipline
+// hands it over, and ended by an empty read, as Ctrl-D does.
 //
 //   node web_runner.js SITE_DIR SESSIONS.json RESULTS.json
 // SESSIONS.json: [{"arguments": [...], "input": base64}, ...]
@@ -18,9 +19,9 @@ const path = require('path');
 
 const [siteDir, sessionsFile, resultsFile] = process.argv.slice(2);
 
-// The site has a program per language, as the page fetches them: velmora.js
+// The site has a tutor per language, as the page fetches them: velmora.js
 // and velmora.wasm speak Italian alone, velmora-en.js and velmora-en.wasm
-// English too. velmora.js is built for the page; evaluated here it defines
+// English too; velmora-worksheet.js and .wasm write the worksheets. velmora.js is built for the page; evaluated here it defines
 // createVelmora the way a script tag would.
 function loadFactory(name) {
   const code = fs.readFileSync(path.join(siteDir, `${name}.js`), 'utf8');
@@ -37,10 +38,14 @@ function loadProgram(name) {
     wasm: new WebAssembly.Module(fs.readFileSync(path.join(siteDir, `${name}.wasm`))),
   };
 }
-const PROGRAMS = { it: loadProgram('velmora'), en: loadProgram('velmora-en') };
+const PROGRAMS = {
+  it: loadProgram('velmora'), en: loadProgram('velmora-en'), sheet: loadProgram('velmora-worksheet'),
+};
 
-// The program the page would fetch for a session with these arguments.
+// The program the page would fetch for a session with these arguments: at
+// ?scheda= the one that writes worksheets, whatever the language.
 function programFor(args) {
+  if (args.some((arg) => arg.startsWith('--scheda'))) return PROGRAMS.sheet;
   return args.includes('--lingua=en') ? PROGRAMS.en : PROGRAMS.it;
 }
 

@@ -88,3 +88,14 @@ export function sheetOf(search, now) {
   if (seed !== null) return { count, seed, chosen: false };
   return { count, seed: String(Math.floor(now / 1000) % (LARGEST_SEED + 1)), chosen: true };
 }
+
+// The program the address needs, by its name without .js or .wasm: at
+// ?scheda= the one that writes worksheets (in either language); otherwise
+// the tutor in the address's language, so that a visit downloads no other
+// language's catalogue and no sheet's code. (index.html's first script holds
+// the same rule, to ask for the program before this module arrives.)
+export function programOf(search) {
+  if (new URLSearchParams(search).has('scheda')) return 'velmora-worksheet';
+  const { language } = languageOf(search);
+  return language === 'it' ? 'velmora' : `velmora-${language}`;
+}

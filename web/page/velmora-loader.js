@@ -19,7 +19,7 @@
 import { Failure, Progress, Status } from './velmora-loader-status.js';
 import { addStyle, compile, download, runScript } from './velmora-loader-transport.js';
 import { keepForOffline } from './velmora-loader-offline.js';
-import { languageOf } from './velmora-address.js';
+import { languageOf, programOf } from './velmora-address.js';
 import { pageTexts } from './velmora-page-texts.js';
 import './velmora-loader-texts-it.js';
 
@@ -35,7 +35,7 @@ const quietly = { expect() {}, advance() {} };
 const textsReady = language === 'it' || location.protocol === 'file:' ? Promise.resolve() :
   download(`velmora-page-${language}.js`, quietly).then(runScript);
 textsReady.catch(() => {});
-const PROGRAM_NAME = language === 'it' ? 'velmora' : `velmora-${language}`;
+const PROGRAM_NAME = programOf(location.search);
 const PROGRAM_SCRIPT = `${PROGRAM_NAME}.js`;
 const PROGRAM = `${PROGRAM_NAME}.wasm`;
 const PAGE_SCRIPT = 'velmora-page.js';

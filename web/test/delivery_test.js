@@ -102,7 +102,7 @@ async function checkBytesOnFirstLoad(browser) {
       console.log(`  bytes on the wire for a first visit: ${bytes}`);
       if (bytes > BYTE_BUDGET) problems.push(`${bytes} bytes, over the budget of ${BYTE_BUDGET}`);
       // What only some visits use stays on the server.
-      const needless = host.requests().filter((asked) => /velmora-(sheet|lms)/.test(asked));
+      const needless = host.requests().filter((asked) => /velmora-(sheet|worksheet|lms)/.test(asked));
       if (needless.length > 0) problems.push(`fetched on a first visit: ${needless.join(', ')}`);
     });
   } finally {

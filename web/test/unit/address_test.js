@@ -11,8 +11,9 @@ import assert from 'node:assert/strict';
 import { installPage } from './dom.js';
 
 installPage();
-const { seedOf, showSeed, sheetAddress, sheetOf, languageOf, languageAddress, showLanguage } =
-  await import('../../page/velmora-address.js');
+const {
+  seedOf, showSeed, sheetAddress, sheetOf, languageOf, languageAddress, showLanguage, programOf,
+} = await import('../../page/velmora-address.js');
 
 test('a seed is a whole number from 0 to 4294967295, in at most ten digits', () => {
   const cases = [
@@ -106,6 +107,23 @@ test('the language: en asks for English; none, it or anything else is Italian', 
   for (const [search, language, asked, valid] of cases) {
     assert.deepEqual(languageOf(search), { language, asked, valid }, search);
   }
+});
+
+test('the program fetched: the worksheet\'s at ?scheda=, else the tutor in the language in force', () => {
+  const cases = [
+    ['', 'velmora'],
+    ['?seed=5&lingua=it', 'velmora'],
+    ['?lingua=en', 'velmora-en'],
+    ['?lingua=EN', 'velmora'],
+    ['?lingua=de', 'velmora'],
+    ['?scheda=3', 'velmora-worksheet'],
+    ['?scheda', 'velmora-worksheet'],
+    ['?scheda=abc&seed=4', 'velmora-worksheet'],
+    ['?lingua=en&scheda=3', 'velmora-worksheet'],
+    ['?schedule=3', 'velmora'],
+    ['?seed=scheda', 'velmora'],
+  ];
+  for (const [search, program] of cases) assert.equal(programOf(search), program, search);
 });
 
 test('the other language\'s address keeps the seed and the worksheet', () => {
