@@ -11,21 +11,23 @@
 const MOST_LEVELS = 10;
 
 function apiOf(win) {
+  let api = null;
   try {
-    return win.API || null;
-    // Stryker disable next-line BlockStatement: without it the answer is undefined, which the search takes as no API
+    api = win.API || null;
   } catch {
-    return null;  // a window of another origin
+    // A window of another origin: no API to be had.
   }
+  return api;
 }
 
 function parentOf(win) {
+  let parent = null;
   try {
-    return win.parent && win.parent !== win ? win.parent : null;
-    // Stryker disable next-line BlockStatement: without it the answer is undefined, which ends the search as null does
+    parent = win.parent && win.parent !== win ? win.parent : null;
   } catch {
-    return null;
+    // A parent of another origin: the search ends.
   }
+  return parent;
 }
 
 // The API in `win` or one of the windows above it.
