@@ -435,6 +435,9 @@ test('launched by an LMS, the page fetches the report beside it, begins it and f
   } });
   const url = new URL('../../page/index.html', import.meta.url).href;
   const page = await openPage(url, { api });
+  // The report's module, once the page's import of it is through.
+  await import(new URL('../../page/velmora-lms.js', import.meta.url).href);
+  await settle();
   assert.equal(calls[0], 'LMSInitialize');
   assert.equal(calls.includes('LMSFinish'), false);
   fire(page.window, new Event('pagehide'));
