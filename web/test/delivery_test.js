@@ -27,13 +27,12 @@ const CHROMIUM_ARGS = [
   '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
-// A first visit's bytes may not pass this. The goal is 180,000; the worksheet
-// view and the lessons' features brought the page to about 193,000, the score
-// and the English catalogue to 207,236. Link time optimisation, the worksheet
-// view fetched only at ?scheda=, the loader gzipped and an Italian program
-// without English brought it back to 188,426; this line keeps what was won
-// while the rest is worked down (xterm.js alone is 64,622 bytes gzipped).
-const BYTE_BUDGET = 190000;
+// A first visit's bytes may not pass this: the goal. The worksheet view and
+// the lessons' features brought the page to about 193,000, the score and the
+// English catalogue to 207,236; link time optimisation, the worksheet view
+// and its program fetched only at ?scheda=, an Italian program without
+// English, and the loader and the style gzipped brought it to 178,521.
+const BYTE_BUDGET = 180000;
 const WAIT_MS = 20000;
 // A whole session: an addition worked through, then the quit entry.
 const SESSION = path.join(ROOT, 'tests', 'transcripts', 'addition_screen');
