@@ -26,7 +26,7 @@ import { Views } from './velmora-views.js';
 import { dialogueListener } from './velmora-dialogue.js';
 import { testHooks } from './velmora-hooks.js';
 import { VisitScore } from './velmora-visit-score.js';
-import { findApi } from './velmora-lms-api.js';
+import { startLmsReport } from './velmora-lms-api.js';
 
 // Phones and tablets start in the reading view; anyone can switch.
 const READING_FIRST = document.documentElement.dataset.readingFirst;
@@ -60,16 +60,8 @@ const views = new Views(page, {
 
 const score = new VisitScore(element('velmora-score'));
 // A school's LMS that launched the page gets each mark; its report is a
-// file of its own, fetched only then. Whatever the LMS does, the dialogue
-// goes on.
-const lms = findApi(window);
-if (lms) {
-  import(new URL('velmora-lms.js', document.baseURI).href).then(({ LmsReport }) => {
-    const report = new LmsReport(lms);
-    if (report.start()) score.connect(report);
-  }).catch(() => {});
-  window.addEventListener('pagehide', () => score.left());
-}
+// file of its own, fetched only then.
+startLmsReport(window, score, (url) => import(url));
 
 const listener = dialogueListener({
   reading, terminal, views,
@@ -134,6 +126,7 @@ const languageSwitch = new LanguageSwitch(element('velmora-language'), {
 window.addEventListener('beforeunload', (event) => {
   if (visit.asksBeforeLeaving() && !languageSwitch.confirmed) {
     event.preventDefault();
+    // Stryker disable next-line StringLiteral: browsers show their own question whatever the text; setting it is what older ones ask on
     event.returnValue = '';
   }
 });

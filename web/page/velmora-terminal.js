@@ -17,7 +17,7 @@ const BROWSER_KEYS = new Set(['Tab', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLef
 // What may reach the line discipline besides text: Enter, Backspace,
 // Ctrl-D (end of input), Ctrl-U and Ctrl-W (erase the line, a word).
 // eslint-disable-next-line no-control-regex
-const UNWANTED_INPUT = /\x1b(\[[0-?]*[ -/]*[@-~]|O.|.)?|[^\r\n\x04\x08\x15\x17\x20-\x7e\x7f-\uffff]/g;
+const UNWANTED_INPUT = /\x1b(\[[0-?]*[ -/]*[@-~]|O.|.)|[^\r\n\x04\x08\x15\x17\x20-\x7e\x7f-\uffff]/g;
 // The terminal's colours; the page's dark theme, scroll bar included.
 const THEME = { background: '#101216', foreground: '#e8e6e3', cursor: '#e8e6e3' };
 
@@ -28,6 +28,7 @@ export function keyForTerminal(event) {
   const command = (event.ctrlKey || event.metaKey) && !event.altKey;
   const key = event.key.toLowerCase();
   if (command && (key === 'c' || key === 'v')) return false;
+  // Stryker disable next-line Regex: no key's name but F1 to F24 starts or ends with F and digits
   return !(BROWSER_KEYS.has(event.key) || /^F\d+$/.test(event.key));
 }
 

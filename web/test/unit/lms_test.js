@@ -11,7 +11,8 @@ import {
 } from '../../page/velmora-lms.js';
 // The page's Italian texts, as its script brings them.
 import '../../page/velmora-texts-it.js';
-import { findApi } from '../../page/velmora-lms-api.js';
+import { findApi, startLmsReport } from '../../page/velmora-lms-api.js';
+import { VisitScore } from '../../page/velmora-visit-score.js';
 import { Score } from '../../page/velmora-score.js';
 
 // A window `depth` frames below the top one, whose API (if any) is at
@@ -293,4 +294,41 @@ test('an LMS that will not begin is left alone', () => {
   report.quit();
   report.finish();
   assert.deepEqual(lms.calls, [['LMSInitialize', '']]);
+});
+
+test('the report is fetched only for an LMS, begun, fed the marks and finished on leaving', async () => {
+  const cases = [
+    // [an LMS launched the page, it begins, the report's module comes, reported to]
+    [false, true, true, false],
+    [true, true, true, true],
+    [true, false, true, false],
+    [true, true, false, false],
+  ];
+  for (const [launched, begins, comes, reported] of cases) {
+    const name = JSON.stringify({ launched, begins, comes });
+    const lms = fakeLms({}, { initialize: begins ? 'true' : 'false' });
+    const listeners = {};
+    const win = {
+      API: launched ? lms.api : undefined,
+      document: { baseURI: 'https://scuola.test/corso/velmora/index.html?seed=3' },
+      addEventListener: (type, listener) => { listeners[type] = listener; },
+    };
+    win.parent = win;
+    const asked = [];
+    const load = (url) => {
+      asked.push(url);
+      return comes ? Promise.resolve({ LmsReport }) : Promise.reject(new Error('offline'));
+    };
+    const score = new VisitScore({ textContent: '' });
+    score.marked({ ...wrongAddition, kind: 3 });
+    await startLmsReport(win, score, load);
+    assert.deepEqual(asked, launched ? ['https://scuola.test/corso/velmora/velmora-lms.js'] : [],
+      name);
+    assert.equal(lms.named('LMSInitialize').length, launched && comes ? 1 : 0, name);
+    assert.equal(lms.values['cmi.interactions.0.result'], reported ? 'wrong' : undefined,
+      `${name}: the mark made before`);
+    assert.equal(typeof listeners.pagehide, launched ? 'function' : 'undefined', name);
+    if (listeners.pagehide) listeners.pagehide();
+    assert.equal(lms.named('LMSFinish').length, reported ? 1 : 0, `${name}: leaving`);
+  }
 });

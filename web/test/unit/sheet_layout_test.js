@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import { installPage } from './dom.js';
 
 // Stryker runs this file from a copy of web/ alone: its configuration says
-// where the project is.
+// where the project's transcripts are.
 const ROOT = process.env.VELMORA_PROJECT_ROOT ||
   path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const TRANSCRIPTS = path.join(ROOT, 'tests', 'transcripts');

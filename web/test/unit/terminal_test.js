@@ -9,10 +9,12 @@
 // text and the scroll to the latest reply.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { installPage } from './dom.js';
 
 installPage();
 const { TerminalView, keyForTerminal, keptInput } = await import('../../page/velmora-terminal.js');
+const { FONT_FAMILY } = await import('../../page/velmora-type.js');
 
 test('keys that are the browser\'s or the page\'s never reach the terminal', () => {
   const cases = [
@@ -22,7 +24,8 @@ test('keys that are the browser\'s or the page\'s never reach the terminal', () 
     [{ key: 'v', ctrlKey: true }, false], [{ key: 'v', metaKey: true }, false],
     [{ key: 'c', ctrlKey: true, altKey: true }, true], [{ key: 'c' }, true],
     [{ key: 'Tab' }, false], [{ key: 'Escape' }, false], [{ key: 'ArrowUp' }, false],
-    [{ key: 'ArrowLeft' }, false], [{ key: 'Home' }, false], [{ key: 'End' }, false],
+    [{ key: 'ArrowDown' }, false], [{ key: 'ArrowLeft' }, false], [{ key: 'ArrowRight' }, false],
+    [{ key: 'Home' }, false], [{ key: 'End' }, false], [{ key: 'PageUp' }, false],
     [{ key: 'PageDown' }, false], [{ key: 'Insert' }, false], [{ key: 'Delete' }, false],
     [{ key: 'ContextMenu' }, false], [{ key: 'F1' }, false], [{ key: 'F12' }, false],
     [{ key: 'F' }, true],
@@ -37,7 +40,9 @@ test('only text, Enter, Backspace, Ctrl-D, Ctrl-U and Ctrl-W reach the line disc
   const cases = [
     ['12\r', '12\r'], ['\x7f\x08', '\x7f\x08'], ['\x04', '\x04'], ['\x15\x17', '\x15\x17'],
     ['è€', 'è€'], ['\n', '\n'],
-    ['\x1b[A', ''], ['1\x1b[1;5C2', '12'], ['\x1bOP', ''], ['\x1bx', ''], ['\x1b', ''],
+    ['\x1b[A', ''], ['1\x1b[1;5C2', '12'], ['\x1b[Dx', 'x'], ['\x1bOP', ''], ['\x1bx', ''], ['\x1b', ''],
+    // Alt+Enter: Enter.
+    ['\x1b\r', '\r'],
     ['\x03\x1a\x00\x09\x0b\x1f', ''], ['a\tb', 'ab'],
   ];
   for (const [data, kept] of cases) assert.equal(keptInput(data), kept, JSON.stringify(data));
@@ -45,26 +50,38 @@ test('only text, Enter, Backspace, Ctrl-D, Ctrl-U and Ctrl-W reach the line disc
 
 // xterm.js, its fit add-on and xterm-pty as far as the view uses them.
 function standIns() {
-  const seen = { written: [], options: null, handler: null, data: null, opened: null };
+  const seen = { written: [], options: null, handler: null, data: null, opened: null,
+    resized: null, calls: [], observed: null, lines: [] };
   globalThis.Terminal = class {
     constructor(options) {
       this.options = options;
       seen.options = options;
+      seen.term = this;
       this.textarea = { setAttribute: (name, value) => { seen.label = [name, value]; } };
     }
     loadAddon() {}
     open(container) { seen.opened = container; }
     attachCustomKeyEventHandler(handler) { seen.handler = handler; }
     onData(listener) { seen.data = listener; }
-    onResize() {}
+    onResize(listener) { seen.resized = listener; }
     write(data, callback) { seen.written.push(data); if (callback) callback(); }
+    reset() { seen.calls.push('reset'); }
+    focus() { seen.calls.push('focus'); }
+    input(data, wasUserInput) { seen.calls.push(['input', data, wasUserInput]); }
   };
   globalThis.FitAddon = { FitAddon: class {} };
   globalThis.openpty = () => ({
     master: { activate: (discipline) => { seen.discipline = discipline; } },
-    slave: { onReadable: () => {}, write: (text) => seen.written.push(`pty:${text}`) },
+    slave: {
+      onReadable: (listener) => { seen.readable = listener; },
+      read: () => seen.lines.shift(),
+      write: (text) => seen.written.push(`pty:${text}`),
+    },
   });
-  globalThis.ResizeObserver = class { observe() {} };
+  globalThis.ResizeObserver = class {
+    constructor(callback) { this.callback = callback; }
+    observe(element) { seen.observed = [element, this.callback]; }
+  };
   return seen;
 }
 
@@ -110,7 +127,9 @@ function buffered({ cols = 80, rows, x, y, height = 24, top = 0, proposed = cols
   const line = (row) => row && {
     isWrapped: row.wrapped,
     length: seen.term.cols,
-    getCell: (at) => ({ getChars: () => row.text[at] || '' }),
+    // As xterm.js's, no cell outside the row.
+    getCell: (at) => (at >= 0 && at < seen.term.cols ? { getChars: () => row.text[at] || '' } :
+      undefined),
     translateToString: (trim) => (trim ? row.text.trimEnd() : row.text.padEnd(seen.term.cols)),
   };
   const buffer = { baseY: 0, cursorY: y, cursorX: x, viewportY: top, getLine: (at) => line(rows[at]) };
@@ -137,6 +156,7 @@ test('a resize rewraps the cursor\'s line and puts the cursor back in the same p
   const cases = [
     // [line's length, cursor's offset in it, columns, new columns, what is written]
     // Unwrapped and still fitting, or no change: the terminal alone.
+    [0, 0, 80, 40, []],
     [8, 8, 80, 40, []],
     [40, 40, 80, 40, []],
     [100, 100, 120, 120, []],
@@ -162,6 +182,30 @@ test('a resize rewraps the cursor\'s line and puts the cursor back in the same p
     assert.equal(seen.term.cols, proposed, name);
     assert.equal(view.resizing, false, name);
   }
+  // A line whose first rows left the scrollback: it begins at the buffer's top.
+  const rows = [{ text: text(40), wrapped: true }, { text: text(20), wrapped: true }];
+  const { view, seen } = buffered({ cols: 40, rows, x: 10, y: 1, proposed: 30 });
+  view.fit();
+  assert.deepEqual(seen.written.filter((data) => data !== ''), ['\r\n', '\x1b[1A\x1b[21G']);
+});
+
+test('a resize while the last one is being written waits for it, then fits again', () => {
+  const rows = [{ text: text(100), wrapped: false }];
+  const { view, seen } = buffered({ rows, x: 100, y: 0, cols: 120, proposed: 60 });
+  // The terminal writes later, as xterm.js does.
+  const pending = [];
+  seen.term.write = (data, callback) => {
+    seen.written.push(data);
+    if (callback) pending.push(callback);
+  };
+  view.fit();
+  view.fit();
+  assert.deepEqual(seen.written, ['\r\n'], 'the second resize waits');
+  pending.shift()();
+  assert.deepEqual([seen.written.length, seen.fitted], [2, 1]);
+  pending.shift()();
+  assert.equal(view.resizing, false);
+  assert.equal(seen.fitted, 2, 'then fitted to the width it has now');
 });
 
 test('a new type size waits a frame before the fit; a hidden terminal or no size does nothing', () => {
@@ -211,6 +255,10 @@ test('the screen: the rows in view, a wrapped row joined to the next', () => {
   }
   const { view } = buffered({ cols: 13, rows, x: 0, y: 3, top: 4, height: 4 });
   assert.equal(view.screen(), '', 'rows past the buffer are empty');
+  // The last row in view ends there, its blanks trimmed, though it wraps on.
+  const blanks = [{ text: 'Numero?      ', wrapped: false }, { text: '5', wrapped: true }];
+  assert.equal(buffered({ cols: 13, rows: blanks, x: 1, y: 1, height: 1 }).view.screen(),
+    'Numero?');
 });
 
 test('the reply\'s first row at the top when it is taller than the terminal, else the prompt', () => {
@@ -230,6 +278,72 @@ test('the reply\'s first row at the top when it is taller than the terminal, els
     assert.deepEqual(seen.scrolled, [scrolled], `${reply} to ${cursor} in ${height}`);
     view.showEnd();
     assert.deepEqual(seen.scrolled, [scrolled, 'bottom']);
+    assert.deepEqual(seen.written.filter((data) => data !== ''), [], 'nothing shown to wait');
     assert.equal(view.replyRow, null, 'the end forgets the reply');
   }
+});
+
+test('the open terminal: the line discipline between it and the session, its keys, its size', () => {
+  const seen = standIns();
+  const lines = [];
+  const view = new TerminalView(document.body, { sizeFor: () => 15, shown: () => true,
+    onLine: (bytes) => lines.push(bytes) });
+  view.open();
+  // What the line discipline writes reaches the terminal, its callback too.
+  let done = 0;
+  seen.discipline.write('eco', () => { done += 1; });
+  assert.deepEqual([seen.written.at(-1), done], ['eco', 1]);
+  // A resize of the terminal reaches it; binary input (mouse reports) never.
+  const sizes = [];
+  seen.discipline.onResize((size) => sizes.push(size));
+  seen.resized({ cols: 60, rows: 20 });
+  assert.deepEqual(sizes, [{ cols: 60, rows: 20 }]);
+  let binary = 0;
+  const subscription = seen.discipline.onBinary(() => { binary += 1; });
+  subscription.dispose();
+  assert.equal(binary, 0);
+  // A line it hands over goes to the session.
+  seen.lines.push([49, 50, 10]);
+  seen.readable();
+  assert.deepEqual(lines, [[49, 50, 10]]);
+  // Typing for the tests comes as the keyboard's.
+  view.type('7\r');
+  view.reset();
+  view.focus();
+  assert.deepEqual(seen.calls, [['input', '7\r', true], 'reset', 'focus']);
+  assert.equal(view.fontSize(), 15);
+  seen.term.cols = 64;
+  assert.equal(view.columns(), 64);
+  // Its element's resizes fit it.
+  assert.equal(seen.observed[0], document.body);
+  let fits = 0;
+  view.fit = () => { fits += 1; };
+  seen.observed[1]();
+  assert.equal(fits, 1);
+});
+
+test('before it opens, focus, the reply\'s row and the end touch nothing', () => {
+  const seen = standIns();
+  const view = new TerminalView(document.body, { sizeFor: () => 15, shown: () => true,
+    onLine: () => {} });
+  view.focus();
+  view.markReply();
+  view.showEnd();
+  view.showLatest();
+  assert.deepEqual([seen.calls, seen.written, view.replyRow], [[], [], null]);
+});
+
+test('the terminal\'s colours and type are the page\'s', () => {
+  const seen = standIns();
+  new TerminalView(document.body, { sizeFor: () => 15, shown: () => true, onLine: () => {} })
+    .open();
+  const css = readFileSync(new URL('../../page/velmora-page.css', import.meta.url), 'utf8');
+  const rule = (selector) => new RegExp(`^${selector} \\{([^}]*)\\}`, 'm').exec(css)[1];
+  const value = (block, name) => new RegExp(`^\\s*${name}: (#[0-9a-f]{6});`, 'm').exec(block)[1];
+  const { theme } = seen.options;
+  assert.equal(theme.background, value(rule('#terminal'), 'background'));
+  assert.equal(theme.foreground, value(rule('body'), 'color'));
+  assert.equal(theme.cursor, theme.foreground);
+  assert.equal(seen.options.fontFamily, FONT_FAMILY);
+  assert.equal(seen.options.cursorBlink, true);
 });
