@@ -60,8 +60,9 @@ const views = new Views(page, {
 
 const score = new VisitScore(element('velmora-score'));
 // A school's LMS that launched the page gets each mark; its report is a
-// file of its own, fetched only then.
-startLmsReport(window, score, (url) => import(url));
+// file of its own, fetched only then. The first prompt waits for it, so
+// that a returning student's score is on screen from the start.
+const reportStarted = startLmsReport(window, score, (url) => import(url));
 
 const listener = dialogueListener({
   reading, terminal, views,
@@ -154,8 +155,9 @@ showSeed(element('velmora-seed'), address, window.location.href);
 showLanguage(element('velmora-lingua'), spoken);
 startSheet(document, window.location, (url) => import(url));
 const viewReady = views.show(views.current).catch(() => {});
-// The first prompt is on screen once the program waits and its view is up.
-const ready = Promise.all([startProgram(), viewReady]).then(() => undefined);
+// The first prompt is on screen once the program waits, its view is up and
+// the LMS report (if any) has begun.
+const ready = Promise.all([startProgram(), viewReady, reportStarted]).then(() => undefined);
 // The loader or the message above has told the person already.
 ready.catch(() => {});
 loader.started(ready);

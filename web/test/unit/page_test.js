@@ -115,7 +115,7 @@ let instance = 0;
 // index.html kept, null where it kept none.
 async function openPage(url = 'https://velmora.test/', {
   early = [], starts = true, media = PHONE, width = 0, api = null,
-  terminal = () => Promise.reject(new Error('no terminal')),
+  terminal = () => Promise.reject(new Error('no terminal')), whenReady = () => {},
 } = {}) {
   const window = installPage(url);
   document.documentElement.dataset.readingFirst = READING_FIRST;
@@ -150,6 +150,7 @@ async function openPage(url = 'https://velmora.test/', {
   if (api) window.API = api;
   instance += 1;
   await import(`../../page/velmora-page.js?visit=${instance}`);
+  window.velmora.ready.then(() => whenReady(window), () => {});
   // A terminal whose files are still to come keeps the page from being ready.
   await Promise.race([window.velmora.ready.catch(() => {}), settle()]);
   await settle();
@@ -424,6 +425,23 @@ test('a program that cannot start says so in the terminal too', async (t) => {
   await openPage('https://velmora.test/', { media: DESKTOP, width: 1000, starts: false,
     terminal: files.arrive });
   assert.match(files.seen.written, /^Velmora non si avvia: la pagina va aperta da un server web/);
+});
+
+test('launched by an LMS, the first prompt waits for the report: a returning student\'s score shows from the start', async () => {
+  const values = {
+    'cmi.core.entry': 'resume', 'cmi.core.lesson_status': 'incomplete',
+    'cmi.suspend_data': '1/1 0/1 0/0 0/0 0/0',
+  };
+  const api = new Proxy({}, { get: (target, name) => (key) => {
+    if (name === 'LMSGetValue') return values[key] ?? '';
+    return name === 'LMSGetLastError' ? '0' : 'true';
+  } });
+  let shownAtPrompt = null;
+  await openPage(new URL('../../page/index.html', import.meta.url).href, { api,
+    whenReady: (window) => {
+      shownAtPrompt = window.document.getElementById('velmora-score').textContent;
+    } });
+  assert.equal(shownAtPrompt, 'Punteggio: 1 su 2');
 });
 
 test('launched by an LMS, the page fetches the report beside it, begins it and finishes it', async () => {
