@@ -48,11 +48,28 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
+// Asks the page over the DevTools protocol, a small expression every
+// POLL_MS, whether its first prompt is up. Playwright's waitForFunction would
+// first compile its injected script in the page and then poll on every
+// animation frame: on the slow CPU that is work on the page's main thread,
+// beside the page's own, before the prompt it waits for (about 100 ms of it
+// in a trace). The time itself is the page's own record, not the moment the
+// answer came.
+const POLL_MS = 100;
 async function firstPromptReached(page) {
-  // The page's script runs once the loader has it, after the load event.
-  await page.waitForFunction(() => window.velmora !== undefined, null, { timeout: WAIT_MS });
-  await page.evaluate(() => window.velmora.ready);
-  await page.waitForFunction(() => window.velmora.waitingForInput(), null, { timeout: WAIT_MS });
+  const cdp = await page.context().newCDPSession(page);
+  const expression = 'window.velmora !== undefined && window.velmora.waitingForInput()';
+  const deadline = Date.now() + WAIT_MS;
+  try {
+    for (;;) {
+      const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+      if (result.value === true) return;
+      if (Date.now() > deadline) throw new Error(`no first prompt within ${WAIT_MS} ms`);
+      await new Promise((resolve) => setTimeout(resolve, POLL_MS));
+    }
+  } finally {
+    await cdp.detach();
+  }
 }
 
 // A first visit, until the service worker holds its copy of the site.
