@@ -134,7 +134,14 @@ function started(firstPrompt) {
     pageStarted = true;
     status.hide();
     keepForOffline();
-  }).catch(() => {});
+  }).catch(() => {}).then(showIcon);
+}
+
+// The tab's icon, which index.html leaves empty until the first prompt (or
+// the failure that the status explains).
+function showIcon() {
+  const icon = document.querySelector('link[rel="icon"][data-later]');
+  if (icon) icon.href = icon.dataset.later;
 }
 
 // Without the program there are no terminal files either: the page says

@@ -101,6 +101,21 @@ test('in English: its texts\' script before the page\'s, its program, the status
     assert.deepEqual(disk.fetched, []);
   });
 
+test('the tab\'s icon only once the first prompt is up, or has failed', async (t) => {
+  for (const [firstPrompt, shown] of [[() => Promise.resolve(), true],
+    [() => Promise.reject(new Error('no program')), true], [() => new Promise(() => {}), false]]) {
+    const page = await openLoader(t, { phone: true });
+    document.head.insertAdjacentHTML('beforeend', '<link rel="icon" href="data:," data-later="icon.svg">');
+    const icon = document.querySelector('link[rel="icon"]');
+    await page.loader.ready;
+    await settle();
+    assert.equal(icon.getAttribute('href'), 'data:,', 'while the program starts');
+    page.loader.started(firstPrompt());
+    await settle();
+    assert.equal(icon.getAttribute('href'), shown ? 'icon.svg' : 'data:,');
+  }
+});
+
 test('a phone waits for no terminal file until the view is asked for', async (t) => {
   const page = await openLoader(t, { phone: true });
   await page.loader.ready;
