@@ -124,9 +124,11 @@ export class ReadingView {
   // the last answer is taller than the window: then its first line goes to
   // the top, and the student scrolls down to the question. Before the first
   // answer the page stays at its top, the title and the welcome in view.
+  // Nothing is measured before then: a measure forces the page's layout,
+  // which while the program starts is time taken from it.
   showLatest() {
-    const end = document.documentElement.scrollHeight;
     if (!this.replyStart) return;
+    const end = document.documentElement.scrollHeight;
     const top = this.replyStart.getBoundingClientRect().top + window.scrollY;
     // A reply no taller than the window starts at or below the last window's top.
     window.scrollTo(0, Math.min(top, end - window.innerHeight));
