@@ -5,10 +5,11 @@
 # The mutation check of the page's JavaScript: StrykerJS (pinned in
 # web/package-lock.json) plants one slip at a time in every module of
 # web/page/ and runs the unit tests of web/test/unit/ that reach it (its tap
-# runner, one test file at a time). Fails when a mutant survives that
-# docs/testing.md does not explain (web/stryker.config.mjs lists the
-# explained ones); the report is in build-web-mutants/. Arguments go to
-# Stryker (--mutate page/velmora-answer.js, say, for one module).
+# runner, one test file at a time). Fails when a mutant survives that is not
+# explained where it stands (a "Stryker disable next-line" comment above it
+# saying why it is equivalent; docs/testing.md); the report is in
+# build-web-mutants/. Arguments go to Stryker (--mutate
+# page/velmora-answer.js, say, for one module).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/lib.sh
