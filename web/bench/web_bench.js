@@ -58,7 +58,9 @@ function median(values) {
 const POLL_MS = 100;
 async function firstPromptReached(page) {
   const cdp = await page.context().newCDPSession(page);
-  const expression = 'window.velmora !== undefined && window.velmora.waitingForInput()';
+  // Waiting is not enough: the terminal view's prompt is up once its files are in too.
+  const expression = '((v) => v !== undefined && v.waitingForInput() && ' +
+    'v.timings().firstPrompt !== null)(window.velmora)';
   const deadline = Date.now() + WAIT_MS;
   try {
     for (;;) {
