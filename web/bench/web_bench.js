@@ -10,7 +10,12 @@
 // figures (the byte budget is checked by the browser tests); an accessibility,
 // best-practices or SEO score under 100 fails.
 //
-//   node web/bench/web_bench.js [--site DIR] [--runs N]
+//   node web/bench/web_bench.js [--site DIR] [--runs N] [--versus DIR]
+//
+// --versus DIR compares two builds of the site instead: cold phone visits
+// alternating between the two, each build on a host of its own, and the
+// medians of both with their ratio, so that a change is measured against a
+// floor taken in the same minutes on the same machine.
 'use strict';
 
 const { execFile } = require('child_process');
@@ -176,10 +181,39 @@ function showScores(name, { scores, failing }) {
     .map((c) => `Lighthouse ${name}: ${c} ${scores[c]}, not 100`);
 }
 
+// The phone's first prompt on `site` and on `other`, visits alternating.
+async function compare(browser, site, other, runs) {
+  const hosts = [await servePython(site), await servePython(other)];
+  try {
+    const times = [[], []];
+    for (let run = 0; run < runs; run++) {
+      for (const [i, host] of hosts.entries()) {
+        times[i].push((await throttledFirstPrompt(browser, `${host.url}/`, 'phone'))['first prompt']);
+      }
+    }
+    for (const [i, folder] of [site, other].entries()) {
+      console.log(`first prompt, phone, ${folder}: median ${median(times[i]).toFixed(0)} ms of ` +
+        `${runs} (${times[i].map((t) => t.toFixed(0)).join(', ')})`);
+    }
+    console.log(`ratio: ${(median(times[0]) / median(times[1])).toFixed(3)}`);
+  } finally {
+    for (const host of hosts) host.stop();
+  }
+}
+
 async function main() {
   const site = path.resolve(option('--site', path.join(ROOT, 'build-web', 'site')));
   const runs = Number(option('--runs', '5'));
+  const versus = option('--versus', null);
   const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS });
+  if (versus !== null) {
+    try {
+      await compare(browser, site, path.resolve(versus), runs);
+    } finally {
+      await browser.close();
+    }
+    return;
+  }
   const host = await servePython(site);
   try {
     console.log(`bytes on the wire, first visit from python3 -m http.server: ` +
