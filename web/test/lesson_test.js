@@ -373,6 +373,10 @@ function checkBadSeed(engine, site) {
 function checkAnswerBeforeReady(engine, site) {
   const held = gate(/^velmora(-page\.js|\.wasm)/);
   return onRoutedPage(engine, site, { device: 'phone', route: held.route }, async (page, problems) => {
+    // A person types once the field shows: the page is unpainted until its
+    // style is in, and a hidden field takes no focus (a loaded machine typed
+    // into nothing before).
+    await page.waitForFunction(isShown, '#velmora-answer', { timeout: WAIT_MS });
     await page.focus('#velmora-answer');
     await page.keyboard.type('1');
     await page.click('#velmora-send');
