@@ -56,8 +56,8 @@ function withLanguage(query, language) {
 }
 
 // The worksheet's address for `count` exercises and `seed` (null: none),
-// in `language`.
-export function sheetAddress(count, seed, language = 'it') {
+// in `language` (none: Italian).
+export function sheetAddress(count, seed, language) {
   const query = new URLSearchParams({ scheda: String(count) });
   if (seed !== null) query.set('seed', String(seed));
   return `?${withLanguage(query, language)}`;

@@ -122,13 +122,15 @@ export class LmsReport {
     this.call('LMSFinish', '');
   }
 
+  // An LMS that throws has said no, as one that answers "false".
   call(name, ...args) {
+    let answer;
     try {
-      return String(this.api[name](...args)) === 'true';
-      // Stryker disable next-line BlockStatement: without it the answer is undefined, which every caller takes as false
+      answer = this.api[name](...args);
     } catch {
-      return false;
+      // (the answer stays undefined)
     }
+    return String(answer) === 'true';
   }
 
   get(element) {

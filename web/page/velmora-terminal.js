@@ -113,8 +113,7 @@ export class TerminalView {
     this.slave = connectLineDiscipline(term);
     this.slave.onReadable(() => this.onLine(this.slave.read()));
     this.term = term;
-    this.write(this.held.join(''));
-    this.held = [];
+    this.write(this.held.splice(0).join(''));
     new ResizeObserver(() => this.fit()).observe(this.container);
   }
 

@@ -22,6 +22,7 @@ function recorder({ visible = true } = {}) {
     output: (text) => heard.push(['output', text]),
     echo: (text) => heard.push(['echo', text]),
     waiting: (reply) => heard.push(['waiting', reply]),
+    marked: (mark) => heard.push(['marked', mark]),
     finished: (status, reply, endsWithNewline) =>
       heard.push(['finished', status, reply, endsWithNewline]),
     promptVisible: () => visible,
@@ -78,13 +79,16 @@ test('a line read in parts is echoed once, at its first part', async () => {
   assert.equal(latin1(session.sessionBytes()), '12345\n');
 });
 
-test('the listener hears output, echo, each wait with its reply, and the end', async () => {
+test('the listener hears output, echo, each wait with its reply, each mark, and the end', async () => {
   const listener = recorder();
   const session = new Session(listener);
   const done = program(session);
   await settle();
   session.receive(bytes('7'));
   await settle();
+  // What the program's Module.velmoraPage.marked hands over once an exercise is marked.
+  const mark = { kind: 2, right: false };
+  session.marked(mark);
   session.receive(bytes(''));
   await done;
   assert.deepEqual(listener.heard, [
@@ -93,6 +97,7 @@ test('the listener hears output, echo, each wait with its reply, and the end', a
     ['echo', '7\n'],
     ['output', '> '],
     ['waiting', '> '],
+    ['marked', { kind: 2, right: false }],
     ['output', 'fine\n'],
     ['finished', 0, 'fine\n', true],
   ]);
