@@ -120,7 +120,9 @@ export class Views {
       this.hideFitNotice();
       if (!this.readingForFit) return;
       this.readingForFit = false;
-      if (this.current === 'reading') this.show('terminal').catch(() => {});
+      // The flag is set only with the reading view shown (at opening, or by
+      // the fit below) and the switch clears it: the reading view is up.
+      this.show('terminal').catch(() => {});
     } else if (this.readingForFit || (this.current === 'terminal' && !this.terminalChosen)) {
       this.readingForFit = true;
       if (this.page.notice.hidden || this.page.notice.textContent !== fitNotices()[because]) {

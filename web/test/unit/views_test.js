@@ -79,6 +79,8 @@ test('without the terminal\'s files the reading view shows, and the page says so
   assert.equal(page.notice.textContent, 'La vista terminale non è disponibile: i suoi file ' +
     'non sono arrivati. La vista di lettura funziona.');
   assert.ok(!log.includes('terminal.open'));
+  shown.followFit();
+  assert.equal(page.notice.hidden, false, 'the lines fit, but this notice is not the fit\'s');
   shown.show('terminal').catch(() => {});
   assert.equal(fetched(), 2, 'asked again at the next switch');
 });
@@ -98,9 +100,10 @@ test('the answer\'s focus: the field, but not on a touch screen; or the terminal
 });
 
 test('the switch shows the other view and puts the focus in it', async () => {
-  const { views: shown, log } = views({ first: 'reading' });
+  const { views: shown, log, page } = views({ first: 'reading' });
   shown.switched();
   assert.equal(shown.current, 'terminal');
+  assert.equal(page.notice.hidden, true, 'where the lines fit the switch has nothing to say');
   await settle();
   assert.deepEqual(log.filter((entry) => entry.endsWith('focus')), ['terminal.focus',
     'terminal.focus', 'terminal.focus']);
@@ -252,4 +255,62 @@ test('a terminal the student chose where lines do not fit stays, and the page sa
   assert.equal(shown.current, 'terminal', 'the choice holds while nothing changes');
   shown.switched();
   assert.equal(page.notice.hidden, true, 'the reading view needs no word');
+});
+
+test('the fit\'s notice: said once while its reason holds, changed with the reason; a reading view kept is not shown again', async () => {
+  setSizes({ devicePixelRatio: 2 });
+  const state = views({ width: 800 });
+  const { views: shown, page, log } = state;
+  await shown.show('terminal');
+  shown.followFit();
+  assert.equal(page.notice.textContent, NOTICES.zoom);
+  const changes = [];
+  new window.MutationObserver((records) => changes.push(...records)).observe(page.notice,
+    { childList: true, characterData: true, subtree: true, attributes: true });
+  log.length = 0;
+  shown.followFit();
+  await settle();
+  assert.deepEqual(changes, [], 'a screen reader hears it once');
+  assert.deepEqual(log, [], 'the reading view shown already is not shown again');
+  // Narrower still: the width is now the reason.
+  state.width = 400;
+  shown.followFit();
+  assert.equal(page.notice.textContent, NOTICES.width);
+  assert.equal(page.notice.hidden, false);
+  setSizes({ devicePixelRatio: 1 });
+});
+
+test('a window too narrow at opening: the reading view for the fit, not shown again as it narrows', async () => {
+  const { views: shown, page, log } = views({ first: 'reading', width: 683 });
+  await shown.show('reading');
+  log.length = 0;
+  shown.followFit();
+  assert.deepEqual(log, []);
+  assert.equal(page.notice.textContent, NOTICES.width);
+});
+
+test('where the terminal\'s files did not come, the fit does not ask for them again', async () => {
+  // A desktop that opened in the terminal view, and one whose terminal the fit
+  // took away and brought back, before the files failed.
+  for (const zoomedFirst of [false, true]) {
+    let fail;
+    const files = new Promise((resolve, reject) => { fail = reject; });
+    const { views: shown, fetched } = views({ files, width: 1000 });
+    if (zoomedFirst) {
+      setSizes({ devicePixelRatio: 2 });
+      shown.followFit();
+      setSizes({ devicePixelRatio: 1 });
+      shown.followFit();
+    } else {
+      shown.show('terminal').catch(() => {});
+    }
+    fail(new Error('offline'));
+    await settle();
+    assert.equal(shown.current, 'reading', `zoomed first: ${zoomedFirst}`);
+    const asked = fetched();
+    shown.followFit();
+    await settle();
+    assert.equal(shown.current, 'reading', `zoomed first: ${zoomedFirst}: the lines fit, still no files`);
+    assert.equal(fetched(), asked, `zoomed first: ${zoomedFirst}`);
+  }
 });
